@@ -1,0 +1,263 @@
+//! Traits and types for working with enums, and the derives that implement them.
+//!
+//! The derives live in the `varic_macros` crate; with the `derive` feature this
+//! crate re-exports them, so that one `use` brings a trait and its derive alike:
+//!
+//! ```
+//! use varic::EnumCount;
+//! ```
+//!
+//! Generated code names the items of this crate through `::varic` (or the
+//! path given with `#[varic(crate = "...")]`), so a crate that derives from
+//! varic depends on this crate, not on `varic_macros`.
+//!
+//! # Features
+//!
+//! - `derive`: re-exports every derive macro.
+//! - `phf`: the perfect-hash map that `#[varic(use_phf)]` builds its string
+//!   lookup with.
+
+#![warn(missing_docs)]
+
+use core::fmt;
+
+#[cfg(feature = "derive")]
+pub use varic_macros::*;
+
+/// The error of parsing a string into an enum that has no variant of that name.
+///
+/// ```
+/// use varic::ParseError;
+///
+/// let error = ParseError::VariantNotFound;
+/// assert_eq!(error.to_string(), "Matching variant not found");
+/// ```
+#[derive(Debug, Clone, Copy, Eq, PartialEq, Hash)]
+pub enum ParseError {
+    /// The string names no variant of the enum.
+    VariantNotFound,
+}
+
+impl fmt::Display for ParseError {
+    fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
+        match self {
+            ParseError::VariantNotFound => f.write_str("Matching variant not found"),
+        }
+    }
+}
+
+impl std::error::Error for ParseError {}
+
+/// An enum whose variants can be walked in declaration order.
+///
+/// ```
+/// use varic::IntoEnumIterator;
+///
+/// #[derive(Debug, Clone, Copy, PartialEq)]
+/// enum Light {
+///     Red,
+///     Green,
+/// }
+///
+/// impl IntoEnumIterator for Light {
+///     type Iterator = std::array::IntoIter<Light, 2>;
+///
+///     fn iter() -> Self::Iterator {
+///         [Light::Red, Light::Green].into_iter()
+///     }
+/// }
+///
+/// assert_eq!(Light::iter().collect::<Vec<_>>(), [Light::Red, Light::Green]);
+/// ```
+pub trait IntoEnumIterator: Sized {
+    /// The iterator over the variants.
+    type Iterator: Iterator<Item = Self>;
+
+    /// Returns an iterator over the variants.
+    fn iter() -> Self::Iterator;
+}
+
+/// An enum that knows how many variants it has.
+///
+/// ```
+/// use varic::EnumCount;
+///
+/// enum Suit {
+///     Clubs,
+///     Diamonds,
+///     Hearts,
+///     Spades,
+/// }
+///
+/// impl EnumCount for Suit {
+///     const COUNT: usize = 4;
+/// }
+///
+/// let seen = [0u32; Suit::COUNT];
+/// assert_eq!(seen.len(), 4);
+/// ```
+pub trait EnumCount {
+    /// The number of variants.
+    const COUNT: usize;
+}
+
+/// An enum that lists the names of its variants.
+///
+/// ```
+/// use varic::VariantNames;
+///
+/// enum Shape {
+///     Circle,
+///     Square,
+/// }
+///
+/// impl VariantNames for Shape {
+///     const VARIANTS: &'static [&'static str] = &["Circle", "Square"];
+/// }
+///
+/// assert_eq!(Shape::VARIANTS, ["Circle", "Square"]);
+/// ```
+pub trait VariantNames {
+    /// The names of the variants, in declaration order.
+    const VARIANTS: &'static [&'static str];
+}
+
+/// An enum that lists its variants as values.
+///
+/// ```
+/// use varic::VariantArray;
+///
+/// #[derive(Debug, PartialEq)]
+/// enum Coin {
+///     Heads,
+///     Tails,
+/// }
+///
+/// impl VariantArray for Coin {
+///     const VARIANTS: &'static [Self] = &[Coin::Heads, Coin::Tails];
+/// }
+///
+/// assert_eq!(Coin::VARIANTS.last(), Some(&Coin::Tails));
+/// ```
+pub trait VariantArray: Sized + 'static {
+    /// The variants, in declaration order.
+    const VARIANTS: &'static [Self];
+}
+
+/// Text attached to each variant: a message, a detailed message, its
+/// documentation and the strings it is parsed from.
+///
+/// ```
+/// use varic::EnumMessage;
+///
+/// enum Status {
+///     Ok,
+///     Failed,
+/// }
+///
+/// impl EnumMessage for Status {
+///     fn get_message(&self) -> Option<&'static str> {
+///         match self {
+///             Status::Ok => Some("all good"),
+///             Status::Failed => Some("it broke"),
+///         }
+///     }
+///
+///     fn get_detailed_message(&self) -> Option<&'static str> {
+///         None
+///     }
+///
+///     fn get_documentation(&self) -> Option<&'static str> {
+///         None
+///     }
+///
+///     fn get_serializations(&self) -> &'static [&'static str] {
+///         match self {
+///             Status::Ok => &["ok"],
+///             Status::Failed => &["failed", "error"],
+///         }
+///     }
+/// }
+///
+/// assert_eq!(Status::Failed.get_message(), Some("it broke"));
+/// assert_eq!(Status::Failed.get_serializations(), ["failed", "error"]);
+/// ```
+pub trait EnumMessage {
+    /// The variant's message, if it has one.
+    fn get_message(&self) -> Option<&'static str>;
+
+    /// The variant's detailed message, if it has one.
+    fn get_detailed_message(&self) -> Option<&'static str>;
+
+    /// The variant's documentation comment, if it has one.
+    fn get_documentation(&self) -> Option<&'static str>;
+
+    /// Every string the variant is parsed from.
+    fn get_serializations(&self) -> &'static [&'static str];
+}
+
+/// String properties attached to each variant under a key.
+///
+/// ```
+/// use varic::EnumProperty;
+///
+/// enum Planet {
+///     Mars,
+///     Venus,
+/// }
+///
+/// impl EnumProperty for Planet {
+///     fn get_str(&self, prop: &str) -> Option<&'static str> {
+///         match (self, prop) {
+///             (Planet::Mars, "colour") => Some("red"),
+///             _ => None,
+///         }
+///     }
+/// }
+///
+/// assert_eq!(Planet::Mars.get_str("colour"), Some("red"));
+/// assert_eq!(Planet::Venus.get_str("colour"), None);
+/// ```
+pub trait EnumProperty {
+    /// The value of the property `prop` of this variant, if it has one.
+    fn get_str(&self, prop: &str) -> Option<&'static str>;
+}
+
+/// A value that can be seen as a `&'static T`, such as a variant's name as a
+/// `&'static str`.
+///
+/// ```
+/// use varic::AsStaticRef;
+///
+/// enum Weekday {
+///     Monday,
+///     Tuesday,
+/// }
+///
+/// impl AsStaticRef<str> for Weekday {
+///     fn as_static(&self) -> &'static str {
+///         match self {
+///             Weekday::Monday => "Monday",
+///             Weekday::Tuesday => "Tuesday",
+///         }
+///     }
+/// }
+///
+/// assert_eq!(Weekday::Tuesday.as_static(), "Tuesday");
+/// ```
+pub trait AsStaticRef<T: ?Sized> {
+    /// Returns the static value.
+    fn as_static(&self) -> &'static T;
+}
+
+/// The perfect-hash map library that code generated for
+/// `#[varic(use_phf)]` builds its string lookup with.
+///
+/// Generated code imports this module as `phf` and names `phf::Map` and
+/// `phf::phf_map!` through it, so the user's crate needs no dependency of its
+/// own on the map library. Not meant for direct use.
+#[cfg(feature = "phf")]
+#[doc(hidden)]
+pub mod _private_phf_reexport_for_macro_if_phf_feature {
+    pub use phf::*;
+}

@@ -1,0 +1,22 @@
+// The error constructors the derives share.
+#ifndef VARIC_HELPERS_ERRORS_H
+#define VARIC_HELPERS_ERRORS_H
+
+#include <string_view>
+
+#include "../syntax/compile_error.h"
+#include "keyword.h"
+
+namespace varic {
+
+CompileError non_enum_error();
+CompileError non_unit_variant_error();
+// Located at the item as a whole: its first token, or the call site.
+CompileError varic_discriminants_passthrough_error(Tokens item);
+// A once-only item written twice: at the second occurrence, then "first one
+// here" at the first.
+CompileError occurrence_error(const Keyword& first, const Keyword& second, std::string_view name);
+
+}  // namespace varic
+
+#endif

@@ -1,0 +1,18 @@
+#include "inner_variant_props.h"
+
+#include "metadata.h"
+#include "once.h"
+
+namespace varic {
+
+Result<VaricInnerVariantProperties> get_variant_inner_properties(const Field& field) {
+    VaricInnerVariantProperties props;
+    Once default_with("default_with");
+    for (const InnerVariantMeta& item : VARIC_TRY(get_named_metadata(field))) {
+        VARIC_TRY(default_with.take(item.keyword));
+        props.default_with = item.literal;
+    }
+    return props;
+}
+
+}  // namespace varic

@@ -1,0 +1,102 @@
+// The items of the `varic` and `varic_discriminants` attributes: collection
+// from the attributes of the enum, its variants and fields, and the four item
+// grammars.
+#ifndef VARIC_HELPERS_METADATA_H
+#define VARIC_HELPERS_METADATA_H
+
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "../syntax/derive_input.h"
+#include "../syntax/result.h"
+#include "case_style.h"
+#include "keyword.h"
+
+namespace varic {
+
+// What one item parse may leave for the end of its attribute: tokens left
+// unread inside the item's own parentheses, reported only when every item of
+// the attribute parsed.
+struct ItemContext {
+    const TokenTree* leftover = nullptr;
+};
+
+// One item of an enum-level `#[varic(...)]`.
+struct EnumMeta {
+    enum class Kind { SerializeAll, AsciiCaseInsensitive, Crate, UsePhf, Prefix };
+    Kind kind;
+    Keyword keyword;
+    std::optional<CaseStyle> case_style;         // SerializeAll
+    TokenStream crate_path;                      // Crate
+    std::optional<TokenTree> prefix;             // Prefix
+
+    static Result<EnumMeta> parse(Cursor& input, ItemContext& context);
+};
+
+// One item of an enum-level `#[varic_discriminants(...)]`.
+struct EnumDiscriminantsMeta {
+    enum class Kind { Derive, Name, Vis, PassThrough };
+    Kind kind;
+    Keyword keyword;                  // Derive, Name, Vis
+    std::vector<TokenStream> paths;   // Derive
+    std::optional<TokenTree> name;    // Name
+    TokenStream vis;                  // Vis (may be empty: private)
+    TokenStream path;                 // PassThrough
+    TokenStream tokens;               // PassThrough: inside its parentheses
+
+    static Result<EnumDiscriminantsMeta> parse(Cursor& input, ItemContext& context);
+};
+
+// One item of a variant's `#[varic(...)]`, or one of its documentation
+// attributes.
+struct VariantMeta {
+    enum class Kind {
+        Message, DetailedMessage, Serialize, Documentation, ToString,
+        Disabled, Default, DefaultWith, AsciiCaseInsensitive, Props
+    };
+    Kind kind;
+    Keyword keyword;                   // every kind but Documentation
+    std::optional<TokenTree> literal;  // the kinds written `= "..."`, Documentation
+    bool flag = true;                  // AsciiCaseInsensitive
+    // Props: (key as a string literal at the key's span, value literal).
+    std::vector<std::pair<TokenTree, TokenTree>> props;
+
+    static Result<VariantMeta> parse(Cursor& input, ItemContext& context);
+};
+
+// One key/value pair inside `props(...)`, as written.
+struct Prop {
+    TokenTree key;
+    TokenTree value;
+
+    static Result<Prop> parse(Cursor& input);
+};
+
+// One item of a named field's `#[varic(...)]`.
+struct InnerVariantMeta {
+    enum class Kind { DefaultWith };
+    Kind kind;
+    Keyword keyword;
+    TokenTree literal;
+
+    static Result<InnerVariantMeta> parse(Cursor& input, ItemContext& context);
+};
+
+// The items of every attribute named `name`, in source order.
+template <typename Meta>
+Result<std::vector<Meta>> get_metadata_inner(std::string_view name, const std::vector<Attribute>& attrs);
+
+// DeriveInputExt
+Result<std::vector<EnumMeta>> get_metadata(const DeriveInput& input);
+Result<std::vector<EnumDiscriminantsMeta>> get_discriminants_metadata(const DeriveInput& input);
+// VariantExt: the `varic` items, then one Documentation item per doc
+// attribute whose value is a string literal.
+Result<std::vector<VariantMeta>> get_metadata(const Variant& variant);
+// InnerVariantExt
+Result<std::vector<InnerVariantMeta>> get_named_metadata(const Field& field);
+
+}  // namespace varic
+
+#endif

@@ -1,0 +1,90 @@
+#include "variant_props.h"
+
+#include "../syntax/literal.h"
+#include "metadata.h"
+#include "once.h"
+
+namespace varic {
+
+TokenTree VaricVariantProperties::ident_as_str(const std::optional<CaseStyle>& case_style) const {
+    return string_literal(convert_case(ident->text(), case_style), ident->span());
+}
+
+TokenTree VaricVariantProperties::get_preferred_name(const std::optional<CaseStyle>& case_style,
+                                                     const std::optional<TokenTree>& prefix) const {
+    std::optional<TokenTree> name = to_string;
+    if (!name && !serialize.empty()) {
+        std::size_t longest = 0;
+        for (const TokenTree& s : serialize) {
+            const std::size_t length = string_value(s)->size();
+            if (!name || length >= longest) {
+                name = s;
+                longest = length;
+            }
+        }
+    }
+    if (!name) name = ident_as_str(case_style);
+    if (!prefix) return *name;
+    return string_literal(*string_value(*prefix) + *string_value(*name), name->span());
+}
+
+std::vector<TokenTree> VaricVariantProperties::get_serializations(
+    const std::optional<CaseStyle>& case_style) const {
+    std::vector<TokenTree> names = serialize;
+    if (to_string) names.push_back(*to_string);
+    if (names.empty()) names.push_back(ident_as_str(case_style));
+    return names;
+}
+
+Result<VaricVariantProperties> get_variant_properties(const Variant& variant) {
+    VaricVariantProperties props;
+    props.ident = variant.ident;
+    Once message("message"), detailed_message("detailed_message"), to_string("to_string"),
+        disabled("disabled"), default_("default"), default_with("default_with"),
+        ascii_case_insensitive("ascii_case_insensitive");
+
+    for (VariantMeta& item : VARIC_TRY(get_metadata(variant))) {
+        switch (item.kind) {
+        case VariantMeta::Kind::Message:
+            VARIC_TRY(message.take(item.keyword));
+            props.message = std::move(item.literal);
+            break;
+        case VariantMeta::Kind::DetailedMessage:
+            VARIC_TRY(detailed_message.take(item.keyword));
+            props.detailed_message = std::move(item.literal);
+            break;
+        case VariantMeta::Kind::Serialize:
+            props.serialize.push_back(std::move(*item.literal));
+            break;
+        case VariantMeta::Kind::Documentation:
+            props.documentation.push_back(std::move(*item.literal));
+            break;
+        case VariantMeta::Kind::ToString:
+            VARIC_TRY(to_string.take(item.keyword));
+            props.to_string = std::move(item.literal);
+            break;
+        case VariantMeta::Kind::Disabled:
+            VARIC_TRY(disabled.take(item.keyword));
+            props.disabled = item.keyword;
+            break;
+        case VariantMeta::Kind::Default:
+            VARIC_TRY(default_.take(item.keyword));
+            props.default_ = item.keyword;
+            break;
+        case VariantMeta::Kind::DefaultWith:
+            VARIC_TRY(default_with.take(item.keyword));
+            props.default_with = std::move(item.literal);
+            break;
+        case VariantMeta::Kind::AsciiCaseInsensitive:
+            VARIC_TRY(ascii_case_insensitive.take(item.keyword));
+            props.ascii_case_insensitive = item.flag;
+            break;
+        case VariantMeta::Kind::Props:
+            for (auto& pair : item.props) props.string_props.push_back(std::move(pair));
+            break;
+        }
+    }
+    return props;
+}
+
+}  // namespace varic

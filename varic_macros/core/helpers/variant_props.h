@@ -1,0 +1,47 @@
+// A variant's options, and the names it is shown as and parsed from.
+#ifndef VARIC_HELPERS_VARIANT_PROPS_H
+#define VARIC_HELPERS_VARIANT_PROPS_H
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "../syntax/derive_input.h"
+#include "../syntax/result.h"
+#include "case_style.h"
+#include "keyword.h"
+
+namespace varic {
+
+struct VaricVariantProperties {
+    std::optional<Keyword> disabled;
+    std::optional<Keyword> default_;
+    std::optional<TokenTree> default_with;
+    std::optional<bool> ascii_case_insensitive;
+    std::optional<TokenTree> message;
+    std::optional<TokenTree> detailed_message;
+    std::vector<TokenTree> documentation;
+    std::vector<std::pair<TokenTree, TokenTree>> string_props;
+    std::vector<TokenTree> serialize;
+    std::optional<TokenTree> to_string;
+    std::optional<TokenTree> ident;
+
+    // The variant's name under the case style, as a new literal at the
+    // identifier's span.
+    TokenTree ident_as_str(const std::optional<CaseStyle>& case_style) const;
+    // The one string the variant is shown as: `to_string`, else the longest
+    // `serialize` (the last of equal length), else the converted name; the
+    // prefix goes in front, the span stays the chosen name's.
+    TokenTree get_preferred_name(const std::optional<CaseStyle>& case_style,
+                                 const std::optional<TokenTree>& prefix) const;
+    // Every string the variant is parsed from: the `serialize` strings, then
+    // `to_string`; the converted name when there is neither.
+    std::vector<TokenTree> get_serializations(const std::optional<CaseStyle>& case_style) const;
+};
+
+// HasVaricVariantProperties
+Result<VaricVariantProperties> get_variant_properties(const Variant& variant);
+
+}  // namespace varic
+
+#endif

@@ -1,0 +1,27 @@
+#include "enum_count.h"
+
+#include "../helpers/errors.h"
+#include "../helpers/type_props.h"
+#include "../helpers/variant_props.h"
+#include "../syntax/literal.h"
+#include "../syntax/quote.h"
+
+namespace varic {
+
+Result<TokenStream> enum_count_inner(const DeriveInput& input) {
+    if (!input.is_enum()) return non_enum_error();
+    std::size_t count = 0;
+    for (const Variant& variant : input.variants) {
+        const VaricVariantProperties props = VARIC_TRY(get_variant_properties(variant));
+        if (!props.disabled) ++count;
+    }
+    const VaricTypeProperties type_properties = VARIC_TRY(get_type_properties(input));
+    const TokenStream P = type_properties.crate_module_path();
+    const SplitGenerics g = split_for_impl(input.generics);
+
+    return quote("impl #ig #P::EnumCount for #name #tg #wc { const COUNT: usize = #count; }",
+                 {{"ig", g.impl_params}, {"P", P}, {"name", input.ident}, {"tg", g.type_args},
+                  {"wc", g.where_clause}, {"count", usize_literal(count)}});
+}
+
+}  // namespace varic

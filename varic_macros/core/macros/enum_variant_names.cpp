@@ -1,0 +1,30 @@
+#include "enum_variant_names.h"
+
+#include "../helpers/errors.h"
+#include "../helpers/type_props.h"
+#include "../helpers/variant_props.h"
+#include "../syntax/quote.h"
+
+namespace varic {
+
+Result<TokenStream> enum_variant_names_inner(const DeriveInput& input) {
+    const SplitGenerics g = split_for_impl(input.generics);
+    if (!input.is_enum()) return non_enum_error();
+    const VaricTypeProperties type_properties = VARIC_TRY(get_type_properties(input));
+    const TokenStream P = type_properties.crate_module_path();
+
+    TokenStream names;
+    for (const Variant& variant : input.variants) {
+        const VaricVariantProperties props = VARIC_TRY(get_variant_properties(variant));
+        separate(names);
+        names.push_back(props.get_preferred_name(type_properties.case_style, type_properties.prefix));
+    }
+
+    return quote("impl #ig #P::VariantNames for #name #tg #wc {"
+                 "    const VARIANTS: &'static [&'static str] = &[ #names ];"
+                 "}",
+                 {{"ig", g.impl_params}, {"P", P}, {"name", input.ident}, {"tg", g.type_args},
+                  {"wc", g.where_clause}, {"names", names}});
+}
+
+}  // namespace varic

@@ -1,0 +1,20 @@
+#ifndef VARIC_MACROS_STRINGS_AS_REF_STR_H
+#define VARIC_MACROS_STRINGS_AS_REF_STR_H
+
+#include "../../syntax/derive_input.h"
+#include "../../syntax/result.h"
+
+namespace varic {
+
+// Which of the two static-string derives `as_static_str_inner` serves.
+enum class StaticStrTraitKind { AsStaticStr, IntoStaticStr };
+
+// `AsRefStr`: each variant's preferred name through `AsRef<str>`.
+Result<TokenStream> as_ref_str_inner(const DeriveInput& input);
+// `AsStaticStr` and `IntoStaticStr`: each variant's preferred name as a
+// `&'static str`.
+Result<TokenStream> as_static_str_inner(const DeriveInput& input, const StaticStrTraitKind& kind);
+
+}  // namespace varic
+
+#endif

@@ -1,0 +1,295 @@
+#include "derive_input.h"
+
+#include "cursor.h"
+#include "parse.h"
+
+namespace varic {
+
+bool Generics::has_lifetimes() const {
+    for (const auto& p : params)
+        if (p.kind == GenericParam::Kind::Lifetime) return true;
+    return false;
+}
+
+SplitGenerics split_for_impl(const Generics& generics) {
+    SplitGenerics split;
+    split.where_clause = generics.where_clause;
+    if (generics.params.empty()) return split;
+
+    auto comma = [] { return TokenTree::punct(','); };
+    split.impl_params.push_back(TokenTree::punct('<'));
+    split.type_args.push_back(TokenTree::punct('<'));
+    bool first = true;
+    auto emit = [&](const GenericParam& p) {
+        if (!first) {
+            split.impl_params.push_back(comma());
+            split.type_args.push_back(comma());
+        }
+        first = false;
+        extend(split.impl_params, p.attrs);
+        if (p.kind == GenericParam::Kind::Const) {
+            split.impl_params.push_back(TokenTree::ident("const"));
+            extend(split.impl_params, p.name);
+            split.impl_params.push_back(TokenTree::punct(':'));
+            extend(split.impl_params, p.const_type);
+        } else {
+            extend(split.impl_params, p.name);
+            if (!p.bounds.empty()) {
+                split.impl_params.push_back(TokenTree::punct(':'));
+                extend(split.impl_params, p.bounds);
+            }
+        }
+        extend(split.type_args, p.name);
+    };
+    for (const auto& p : generics.params)
+        if (p.kind == GenericParam::Kind::Lifetime) emit(p);
+    for (const auto& p : generics.params)
+        if (p.kind != GenericParam::Kind::Lifetime) emit(p);
+    split.impl_params.push_back(TokenTree::punct('>'));
+    split.type_args.push_back(TokenTree::punct('>'));
+    return split;
+}
+
+Result<std::vector<Attribute>> parse_outer_attributes(Cursor& input) {
+    std::vector<Attribute> attrs;
+    while (input.peek_punct('#')) {
+        const TokenTree* brackets = input.peek(1);
+        if (!brackets || !brackets->is_group(Delimiter::Bracket)) {
+            input.advance();
+            return input.error("expected square brackets");
+        }
+        Attribute attr{input.advance(), input.advance(), {}, Attribute::Style::Path, {}, {}, {}};
+        Cursor inner = Cursor::inside(attr.brackets);
+        Result<TokenStream> path = parse_path(inner);
+        if (!path) return std::move(path).error();
+        attr.path = std::move(*path);
+        if (inner.at_end()) {
+            attr.style = Attribute::Style::Path;
+        } else if (inner.peek()->is_group() && inner.peek()->delimiter() != Delimiter::None) {
+            attr.style = Attribute::Style::List;
+            attr.list = inner.advance();
+            if (!inner.at_end()) return inner.error("unexpected token");
+        } else if (inner.peek_punct('=')) {
+            attr.style = Attribute::Style::NameValue;
+            attr.eq = inner.advance();
+            if (inner.at_end()) return inner.error("expected an expression");
+            const Tokens value = inner.rest();
+            attr.value.assign(value.begin(), value.end());
+        } else {
+            return inner.error("expected one of: `(`, `[`, `{`, `=`");
+        }
+        attrs.push_back(std::move(attr));
+    }
+    return attrs;
+}
+
+namespace {
+
+Result<TokenTree> parse_lifetime_name(Cursor& input, TokenStream& out) {
+    const TokenTree* quote = input.peek();
+    const TokenTree* name = input.peek(1);
+    if (!quote || !quote->is_punct('\'') || !name || !name->is_ident())
+        return input.error("expected lifetime");
+    out.push_back(input.advance());
+    out.push_back(input.advance());
+    return *name;
+}
+
+Result<Generics> parse_generic_params(Cursor& input) {
+    Generics generics;
+    if (!input.peek_punct('<')) return generics;
+    input.advance();
+    while (!input.peek_punct('>')) {
+        if (input.at_end()) return input.error("expected `>`");
+        GenericParam param;
+        auto attrs = VARIC_TRY(parse_outer_attributes(input));
+        for (const auto& a : attrs) extend(param.attrs, a.tokens());
+        if (input.peek_punct('\'')) {
+            param.kind = GenericParam::Kind::Lifetime;
+            VARIC_TRY(parse_lifetime_name(input, param.name));
+            if (input.peek_punct(':')) {
+                input.advance();
+                param.bounds = take_until_comma(input);
+            }
+        } else if (input.peek_ident("const")) {
+            param.kind = GenericParam::Kind::Const;
+            input.advance();
+            param.name.push_back(VARIC_TRY(parse_ident(input)));
+            VARIC_TRY(expect_punct(input, ':'));
+            param.const_type = take_until_comma(input, true);
+            if (param.const_type.empty()) return input.error("expected type");
+            if (input.peek_punct('=')) {
+                input.advance();
+                param.default_value = take_until_comma(input);
+            }
+        } else {
+            param.kind = GenericParam::Kind::Type;
+            param.name.push_back(VARIC_TRY(parse_ident(input)));
+            if (input.peek_punct(':')) {
+                input.advance();
+                param.bounds = take_until_comma(input, true);
+            }
+            if (input.peek_punct('=')) {
+                input.advance();
+                param.default_value = take_until_comma(input);
+                if (param.default_value.empty()) return input.error("expected type");
+            }
+        }
+        generics.params.push_back(std::move(param));
+        if (input.peek_punct(',')) {
+            input.advance();
+        } else if (!input.peek_punct('>')) {
+            return input.error("expected `,` or `>`");
+        }
+    }
+    input.advance();
+    return generics;
+}
+
+// `where` and its predicates, up to the item's body or `;`.
+TokenStream parse_where_clause(Cursor& input) {
+    TokenStream clause;
+    if (!input.peek_ident("where")) return clause;
+    const Tokens all = input.rest();
+    std::size_t depth = 0;
+    std::size_t i = 0;
+    for (; i < all.size(); ++i) {
+        const TokenTree& t = all[i];
+        if (depth == 0 && (t.is_group(Delimiter::Brace) || t.is_punct(';'))) break;
+        if (t.is_punct('<')) ++depth;
+        else if (t.is_punct('>') && depth > 0 &&
+                 !(i > 0 && all[i - 1].spacing() == Spacing::Joint && all[i - 1].is_punct('-')))
+            --depth;
+    }
+    clause.assign(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(i));
+    for (std::size_t k = 0; k < i; ++k) input.advance();
+    if (clause.size() == 1) clause.clear();  // `where` without predicates says nothing
+    return clause;
+}
+
+Result<std::vector<Field>> parse_fields(const TokenTree& group, bool named) {
+    std::vector<Field> fields;
+    Cursor input = Cursor::inside(group);
+    while (!input.at_end()) {
+        Field field;
+        field.attrs = VARIC_TRY(parse_outer_attributes(input));
+        field.vis = VARIC_TRY(parse_visibility(input));
+        if (named) {
+            const TokenTree* t = input.peek();
+            if (t && t->is_ident() && !is_reserved_word(t->text())) field.ident = input.advance();
+            else field.ident = VARIC_TRY(parse_ident(input));
+            VARIC_TRY(expect_punct(input, ':'));
+        }
+        field.ty = take_until_comma(input, named);
+        if (field.ty.empty()) return input.error("expected type");
+        if (named && input.peek_punct('=')) {
+            // A default field value: not part of the type.
+            input.advance();
+            take_until_comma(input);
+        }
+        fields.push_back(std::move(field));
+        if (input.at_end()) break;
+        VARIC_TRY(expect_punct(input, ','));
+    }
+    return fields;
+}
+
+Result<Fields> parse_fields_of(Cursor& input) {
+    Fields fields;
+    const TokenTree* t = input.peek();
+    if (t && t->is_group(Delimiter::Parenthesis)) {
+        fields.style = Fields::Style::Unnamed;
+        fields.group = input.advance();
+        fields.fields = VARIC_TRY(parse_fields(*fields.group, false));
+    } else if (t && t->is_group(Delimiter::Brace)) {
+        fields.style = Fields::Style::Named;
+        fields.group = input.advance();
+        fields.fields = VARIC_TRY(parse_fields(*fields.group, true));
+    }
+    return fields;
+}
+
+// A discriminant expression: everything up to the next `,` that is not
+// inside the angle brackets of a turbofish.
+TokenStream take_expression(Cursor& input) {
+    const Tokens all = input.rest();
+    std::size_t depth = 0;
+    std::size_t i = 0;
+    for (; i < all.size(); ++i) {
+        const TokenTree& t = all[i];
+        if (depth == 0 && t.is_punct(',')) break;
+        const bool after_path_sep = i >= 2 && all[i - 1].is_punct(':') && all[i - 2].is_punct(':') &&
+                                    all[i - 2].spacing() == Spacing::Joint;
+        if (t.is_punct('<') && (depth > 0 || after_path_sep)) ++depth;
+        else if (t.is_punct('>') && depth > 0) --depth;
+    }
+    TokenStream out(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(i));
+    for (std::size_t k = 0; k < i; ++k) input.advance();
+    return out;
+}
+
+Result<std::vector<Variant>> parse_variants(const TokenTree& body) {
+    std::vector<Variant> variants;
+    Cursor input = Cursor::inside(body);
+    while (!input.at_end()) {
+        const std::size_t start = input.position();
+        auto attrs = VARIC_TRY(parse_outer_attributes(input));
+        VARIC_TRY(parse_visibility(input));
+        Variant variant{std::move(attrs), VARIC_TRY(parse_ident(input)), {}, {}, {}, {}};
+        variant.fields = VARIC_TRY(parse_fields_of(input));
+        if (input.peek_punct('=')) {
+            input.advance();
+            variant.discriminant = take_expression(input);
+            if (variant.discriminant->empty()) return input.error("expected an expression");
+        }
+        const Tokens taken = input.since(start);
+        variant.first_span = taken.front().span();
+        variant.last_span = taken.back().span();
+        variants.push_back(std::move(variant));
+        if (input.at_end()) break;
+        VARIC_TRY(expect_punct(input, ','));
+    }
+    return variants;
+}
+
+}  // namespace
+
+Result<DeriveInput> parse_derive_input(Tokens tokens) {
+    Cursor input(tokens, Span::call_site());
+    DeriveInput item;
+    item.attrs = VARIC_TRY(parse_outer_attributes(input));
+    item.vis = VARIC_TRY(parse_visibility(input));
+    if (input.peek_ident("struct")) item.kind = DeriveInput::Kind::Struct;
+    else if (input.peek_ident("enum")) item.kind = DeriveInput::Kind::Enum;
+    else if (input.peek_ident("union")) item.kind = DeriveInput::Kind::Union;
+    else return input.error("expected one of: `struct`, `enum`, `union`");
+    input.advance();
+    item.ident = VARIC_TRY(parse_ident(input));
+    item.generics = VARIC_TRY(parse_generic_params(input));
+
+    if (item.kind == DeriveInput::Kind::Struct) {
+        item.generics.where_clause = parse_where_clause(input);
+        const TokenTree* t = input.peek();
+        if (t && t->is_group(Delimiter::Parenthesis)) {
+            VARIC_TRY(parse_fields(input.advance(), false));
+            if (!item.generics.where_clause.empty()) return input.error("unexpected token");
+            item.generics.where_clause = parse_where_clause(input);
+            VARIC_TRY(expect_punct(input, ';'));
+        } else if (t && t->is_group(Delimiter::Brace)) {
+            VARIC_TRY(parse_fields(input.advance(), true));
+        } else {
+            VARIC_TRY(expect_punct(input, ';'));
+        }
+    } else {
+        item.generics.where_clause = parse_where_clause(input);
+        const TokenTree* t = input.peek();
+        if (!t || !t->is_group(Delimiter::Brace)) return input.error("expected curly braces");
+        item.body = input.advance();
+        if (item.kind == DeriveInput::Kind::Enum) item.variants = VARIC_TRY(parse_variants(*item.body));
+        else VARIC_TRY(parse_fields(*item.body, true));
+    }
+    if (!input.at_end()) return input.error("unexpected token");
+    return item;
+}
+
+}  // namespace varic

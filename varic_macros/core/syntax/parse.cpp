@@ -1,0 +1,159 @@
+#include "parse.h"
+
+#include <algorithm>
+#include <array>
+
+#include "literal.h"
+
+namespace varic {
+
+bool is_reserved_word(std::string_view text) {
+    static constexpr std::array<std::string_view, 52> words = {
+        "Self",    "_",     "abstract", "as",     "async",  "await",   "become", "box",
+        "break",   "const", "continue", "crate",  "do",     "dyn",     "else",   "enum",
+        "extern",  "false", "final",    "fn",     "for",    "if",      "impl",   "in",
+        "let",     "loop",  "macro",    "match",  "mod",    "move",    "mut",    "override",
+        "priv",    "pub",   "ref",      "return", "self",   "static",  "struct", "super",
+        "trait",   "true",  "try",      "type",   "typeof", "unsafe",  "unsized", "use",
+        "virtual", "where", "while",    "yield"};
+    return std::binary_search(words.begin(), words.end(), text);
+}
+
+Result<TokenTree> parse_ident(Cursor& input) {
+    const TokenTree* t = input.peek();
+    if (!t || !t->is_ident()) return input.error("expected identifier");
+    if (is_reserved_word(t->text()))
+        return input.error("expected identifier, found keyword `" + t->text() + "`");
+    return input.advance();
+}
+
+Result<TokenTree> expect_punct(Cursor& input, char ch) {
+    if (input.peek_punct(ch)) return input.advance();
+    return input.error_plain(std::string("expected `") + ch + "`");
+}
+
+Result<TokenTree> parse_string_literal(Cursor& input) {
+    const TokenTree* t = input.peek();
+    if (t && is_string_literal(*t) && string_value(*t)) return input.advance();
+    return input.error("expected string literal");
+}
+
+Result<bool> parse_bool_literal(Cursor& input) {
+    const TokenTree* t = input.peek();
+    if (t && (t->is_ident("true") || t->is_ident("false"))) return input.advance().text() == "true";
+    return input.error("expected boolean literal");
+}
+
+Result<TokenTree> parse_parenthesized(Cursor& input) {
+    const TokenTree* t = input.peek();
+    if (t && t->is_group(Delimiter::Parenthesis)) return input.advance();
+    return input.error("expected parentheses");
+}
+
+namespace {
+
+bool is_path_keyword(const TokenTree& t) {
+    return t.is_ident("crate") || t.is_ident("self") || t.is_ident("super") || t.is_ident("Self");
+}
+
+// A `>` that closes an angle bracket, as opposed to the `>` of `->` or `=>`.
+bool is_closing_angle(Tokens tokens, std::size_t i) {
+    if (!tokens[i].is_punct('>')) return false;
+    if (i == 0) return true;
+    const TokenTree& before = tokens[i - 1];
+    return !(before.spacing() == Spacing::Joint && (before.is_punct('-') || before.is_punct('=')));
+}
+
+// Consumes `<` ... `>` with nested angle brackets.
+Status skip_angle_brackets(Cursor& input) {
+    const Tokens all = input.rest();
+    std::size_t depth = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i].is_punct('<')) ++depth;
+        else if (is_closing_angle(all, i)) --depth;
+        if (depth == 0) {
+            for (std::size_t k = 0; k <= i; ++k) input.advance();
+            return ok_status();
+        }
+    }
+    while (!input.at_end()) input.advance();
+    return input.error_plain("expected `>`");
+}
+
+}  // namespace
+
+Result<TokenStream> parse_path(Cursor& input) {
+    const std::size_t start = input.position();
+    if (input.peek_joint(':', ':')) {
+        input.advance();
+        input.advance();
+    }
+    while (true) {
+        const TokenTree* t = input.peek();
+        if (t && t->is_ident() && is_path_keyword(*t)) {
+            input.advance();
+        } else {
+            VARIC_TRY(parse_ident(input));
+            const bool turbofish = input.peek_joint(':', ':') && input.peek_punct('<', 2);
+            if (turbofish) {
+                input.advance();
+                input.advance();
+            }
+            if (turbofish || (input.peek_punct('<') && !input.peek_joint('<', '='))) {
+                VARIC_TRY(skip_angle_brackets(input));
+            }
+        }
+        if (!input.peek_joint(':', ':')) break;
+        input.advance();
+        input.advance();
+    }
+    const Tokens taken = input.since(start);
+    return TokenStream(taken.begin(), taken.end());
+}
+
+Result<TokenStream> parse_visibility(Cursor& input, const TokenTree** leftover) {
+    TokenStream vis;
+    if (!input.peek_ident("pub")) return vis;
+    vis.push_back(input.advance());
+    const TokenTree* group = input.peek();
+    if (!group || !group->is_group(Delimiter::Parenthesis)) return vis;
+    Cursor inner = Cursor::inside(*group);
+    const TokenTree* first = inner.peek();
+    if (!first) return vis;
+    if (first->is_ident("in")) {
+        inner.advance();
+        VARIC_TRY(parse_path(inner));
+    } else if (first->is_ident("crate") || first->is_ident("self") || first->is_ident("super")) {
+        if (inner.peek(1)) return vis;  // `pub (self, x)`: a type after `pub`, not a restriction
+        inner.advance();
+    } else {
+        return vis;
+    }
+    if (!inner.at_end() && leftover) *leftover = inner.peek();
+    vis.push_back(input.advance());
+    return vis;
+}
+
+TokenStream take_until_comma(Cursor& input, bool stop_at_eq) {
+    const Tokens all = input.rest();
+    std::size_t depth = 0;
+    std::size_t i = 0;
+    for (; i < all.size(); ++i) {
+        const TokenTree& t = all[i];
+        if (depth == 0 && t.is_punct(',')) break;
+        if (depth == 0 && stop_at_eq && t.is_punct('=') &&
+            !(i > 0 && all[i - 1].spacing() == Spacing::Joint && all[i - 1].is_punct('<')))
+            break;
+        if (t.is_punct('<')) {
+            ++depth;
+        } else if (is_closing_angle(all, i)) {
+            if (depth == 0) break;
+            --depth;
+        }
+    }
+    TokenStream out(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(i));
+    for (std::size_t k = 0; k < i; ++k) input.advance();
+    return out;
+}
+
+}  // namespace varic

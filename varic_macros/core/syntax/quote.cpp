@@ -1,0 +1,89 @@
+#include "quote.h"
+
+#include <stdexcept>
+
+#include "lexer.h"
+
+namespace varic {
+
+Template::Template(std::string_view source) {
+    auto lexed = lex(source);
+    if (auto* error = std::get_if<LexError>(&lexed))
+        throw std::logic_error("template does not lex: " + error->message + ": " + std::string(source));
+    nodes_ = compile(std::get<TokenStream>(lexed), names_);
+}
+
+std::vector<Template::Node> Template::compile(Tokens tokens, std::vector<std::string>& names) {
+    std::vector<Node> nodes;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const TokenTree& t = tokens[i];
+        if (t.is_punct('#') && i + 1 < tokens.size() && tokens[i + 1].is_ident()) {
+            const std::string& name = tokens[i + 1].text();
+            int slot = -1;
+            for (std::size_t k = 0; k < names.size(); ++k)
+                if (names[k] == name) slot = static_cast<int>(k);
+            if (slot < 0) {
+                slot = static_cast<int>(names.size());
+                names.push_back(name);
+            }
+            nodes.push_back({t, slot, false, {}});
+            ++i;
+            continue;
+        }
+        if (t.is_group()) {
+            const std::size_t before = names.size();
+            std::vector<Node> children = compile(t.stream(), names);
+            bool has_slots = names.size() != before;
+            for (const Node& child : children) has_slots = has_slots || child.slot >= 0 || child.is_group;
+            if (has_slots) {
+                nodes.push_back({t, -1, true, std::move(children)});
+                continue;
+            }
+        }
+        nodes.push_back({t, -1, false, {}});
+    }
+    return nodes;
+}
+
+void Template::expand_nodes(TokenStream& out, const std::vector<Node>& nodes,
+                            const std::vector<Tokens>& slots) {
+    for (const Node& node : nodes) {
+        if (node.slot >= 0) {
+            extend(out, slots[static_cast<std::size_t>(node.slot)]);
+        } else if (node.is_group) {
+            TokenStream inner;
+            expand_nodes(inner, node.children, slots);
+            out.push_back(TokenTree::group(node.token.delimiter(), std::move(inner)));
+        } else {
+            out.push_back(node.token);
+        }
+    }
+}
+
+void Template::expand_into(TokenStream& out, std::initializer_list<Binding> bindings) const {
+    std::vector<Tokens> slots(names_.size());
+    std::vector<bool> bound(names_.size(), false);
+    for (const Binding& b : bindings) {
+        for (std::size_t k = 0; k < names_.size(); ++k) {
+            if (names_[k] == b.name) {
+                slots[k] = b.tokens;
+                bound[k] = true;
+            }
+        }
+    }
+    for (std::size_t k = 0; k < names_.size(); ++k)
+        if (!bound[k]) throw std::logic_error("template placeholder #" + names_[k] + " is not bound");
+    expand_nodes(out, nodes_, slots);
+}
+
+TokenStream Template::expand(std::initializer_list<Binding> bindings) const {
+    TokenStream out;
+    expand_into(out, bindings);
+    return out;
+}
+
+TokenStream quote(std::string_view source, std::initializer_list<Binding> bindings) {
+    return Template(source).expand(bindings);
+}
+
+}  // namespace varic

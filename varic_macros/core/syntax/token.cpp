@@ -1,0 +1,58 @@
+#include "token.h"
+
+namespace varic {
+
+TokenTree TokenTree::ident(std::string text, Span span) {
+    TokenTree t;
+    t.kind_ = Kind::Ident;
+    t.text_ = std::move(text);
+    t.span_ = span;
+    return t;
+}
+
+TokenTree TokenTree::punct(char ch, Spacing spacing, Span span) {
+    TokenTree t;
+    t.kind_ = Kind::Punct;
+    t.text_ = std::string(1, ch);
+    t.spacing_ = spacing;
+    t.span_ = span;
+    return t;
+}
+
+TokenTree TokenTree::literal(std::string text, Span span, Span origin) {
+    TokenTree t;
+    t.kind_ = Kind::Literal;
+    t.text_ = std::move(text);
+    t.span_ = span;
+    t.origin_ = origin;
+    return t;
+}
+
+TokenTree TokenTree::group(Delimiter delimiter, TokenStream stream, Span span, Span open,
+                           Span close) {
+    TokenTree t;
+    t.kind_ = Kind::Group;
+    t.delimiter_ = delimiter;
+    t.span_ = span;
+    t.open_ = open;
+    t.close_ = close;
+    if (!stream.empty()) t.stream_ = std::make_shared<const TokenStream>(std::move(stream));
+    return t;
+}
+
+TokenTree TokenTree::with_span(Span span) const {
+    TokenTree t = *this;
+    t.span_ = span;
+    if (t.kind_ == Kind::Group) t.open_ = t.close_ = span;
+    return t;
+}
+
+TokenTree TokenTree::with_spacing(Spacing spacing) const {
+    TokenTree t = *this;
+    t.spacing_ = spacing;
+    return t;
+}
+
+Span locate(const TokenTree& token) { return token.is_group() ? token.span_open() : token.span(); }
+
+}  // namespace varic

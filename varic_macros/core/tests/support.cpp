@@ -1,0 +1,112 @@
+#include "support.h"
+
+#include <functional>
+#include <stdexcept>
+
+#include "syntax/lexer.h"
+
+namespace varic::test {
+namespace {
+
+TokenStream renumber(Tokens tokens, std::uint32_t& next) {
+    TokenStream out;
+    for (const TokenTree& t : tokens) {
+        if (t.is_group()) {
+            const Span whole{next++}, open{next++}, close{next++};
+            TokenStream inner = renumber(t.stream(), next);
+            out.push_back(TokenTree::group(t.delimiter(), std::move(inner), whole, open, close));
+        } else if (t.is_literal()) {
+            const Span s{next++};
+            out.push_back(TokenTree::literal(t.text(), s, s));
+        } else {
+            out.push_back(t.with_span(Span{next++}));
+        }
+    }
+    return out;
+}
+
+TokenStream lex_or_fail(std::string_view source) {
+    auto lexed = lex(source);
+    if (auto* e = std::get_if<LexError>(&lexed))
+        throw std::runtime_error("test source does not lex: " + e->message);
+    return std::get<TokenStream>(lexed);
+}
+
+char open_char(Delimiter d) {
+    switch (d) {
+    case Delimiter::Parenthesis: return '(';
+    case Delimiter::Brace: return '{';
+    case Delimiter::Bracket: return '[';
+    case Delimiter::None: return ' ';
+    }
+    return ' ';
+}
+
+const TokenTree* find(Tokens tokens, const std::function<bool(const TokenTree&)>& match, int& occurrence) {
+    for (const TokenTree& t : tokens) {
+        if (match(t) && occurrence-- == 0) return &t;
+        if (t.is_group())
+            if (const TokenTree* inner = find(t.stream(), match, occurrence)) return inner;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Source::Source(std::string_view source) {
+    std::uint32_t next = 1;
+    tokens_ = renumber(lex_or_fail(source), next);
+}
+
+DeriveInput Source::parse() const {
+    Result<DeriveInput> parsed = parse_derive_input(tokens_);
+    if (!parsed) throw std::runtime_error("test source does not parse: " + parsed.error().messages()[0].text);
+    return std::move(parsed).value();
+}
+
+Span Source::span_of(std::string_view text, int occurrence) const {
+    const TokenTree* t = find(tokens_, [&](const TokenTree& t) { return !t.is_group() && t.text() == text; },
+                              occurrence);
+    if (!t) throw std::runtime_error("no token " + std::string(text));
+    return t->span();
+}
+
+static const TokenTree& group_at(Tokens tokens, char open, int occurrence) {
+    const TokenTree* t =
+        find(tokens, [&](const TokenTree& t) { return t.is_group() && open_char(t.delimiter()) == open; },
+             occurrence);
+    if (!t) throw std::runtime_error(std::string("no group ") + open);
+    return *t;
+}
+
+Span Source::open_of(char open, int occurrence) const { return group_at(tokens_, open, occurrence).span_open(); }
+Span Source::close_of(char open, int occurrence) const { return group_at(tokens_, open, occurrence).span_close(); }
+Span Source::group_of(char open, int occurrence) const { return group_at(tokens_, open, occurrence).span(); }
+
+std::string token_text(Tokens tokens) {
+    std::string out;
+    auto add = [&](std::string_view s) {
+        if (!out.empty()) out.push_back(' ');
+        out += s;
+    };
+    std::function<void(Tokens)> walk = [&](Tokens ts) {
+        for (const TokenTree& t : ts) {
+            if (t.is_group()) {
+                static const char* const open[] = {"(", "{", "[", "<<"};
+                static const char* const close[] = {")", "}", "]", ">>"};
+                const auto d = static_cast<int>(t.delimiter());
+                add(open[d]);
+                walk(t.stream());
+                add(close[d]);
+            } else {
+                add(t.text());
+            }
+        }
+    };
+    walk(tokens);
+    return out;
+}
+
+std::string normalize(std::string_view source) { return token_text(lex_or_fail(source)); }
+
+}  // namespace varic::test

@@ -1,0 +1,274 @@
+//! Carries one derive call across the C ABI of `core/abi.h`.
+//!
+//! The input `TokenStream` is flattened once into pre-order token records;
+//! every span goes into a table whose index is the span id that the engine
+//! sees (id 0 is the call site; every input token, and a group's whole, open
+//! and close spans, get fresh ids). Input literals are kept as well, so that
+//! an output literal that names one is that very literal, its written form
+//! (raw, escaped, suffixed) unchanged. The engine's answer is rebuilt into a
+//! `TokenStream` with a stack of open groups.
+//!
+//! An engine that fails, or answers with malformed records, is a fault of
+//! varic, not of the user's code: the bridge panics, and the compiler reports
+//! the derive as failed with the message.
+
+use std::fmt::Display;
+use std::io::Write;
+
+use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
+
+use crate::records::{self, Record, Records};
+
+#[repr(C)]
+#[derive(Clone, Copy)]
+struct VaricBytes {
+    ptr: *mut u8,
+    len: usize,
+}
+
+const VARIC_OK: i32 = 0;
+const VARIC_FAILED: i32 = 1;
+
+extern "C" {
+    fn varic_expand(derive: u32, input: *const u8, input_len: usize, out: *mut VaricBytes) -> i32;
+    fn varic_free(bytes: VaricBytes);
+}
+
+/// Runs the derive in row `derive` of the declaration table on `input`.
+pub(crate) fn expand(derive: u32, input: TokenStream) -> TokenStream {
+    let mut encoder = Encoder::new();
+    encoder.encode(input);
+    let reply = EngineReply::call(derive, &encoder.buffer);
+    match reply.status {
+        VARIC_OK => {
+            let rebuilder = Rebuilder {
+                spans: &encoder.spans,
+                literals: &encoder.literals,
+            };
+            rebuilder.rebuild(reply.bytes())
+        }
+        VARIC_FAILED => panic!("varic: {}", String::from_utf8_lossy(reply.bytes())),
+        other => panic!("varic: the engine answered with the unknown status {other}"),
+    }
+}
+
+/// The engine's answer; its buffer goes back to the engine when dropped, also
+/// when rebuilding the output panics.
+struct EngineReply {
+    status: i32,
+    out: VaricBytes,
+}
+
+impl EngineReply {
+    fn call(derive: u32, input: &[u8]) -> Self {
+        let mut out = VaricBytes {
+            ptr: std::ptr::null_mut(),
+            len: 0,
+        };
+        // SAFETY: `input` is valid for `input.len()` bytes for the whole call,
+        // and `out` is a valid place for the engine to write its buffer to.
+        let status = unsafe { varic_expand(derive, input.as_ptr(), input.len(), &mut out) };
+        EngineReply { status, out }
+    }
+
+    fn bytes(&self) -> &[u8] {
+        if self.out.ptr.is_null() || self.out.len == 0 {
+            return &[];
+        }
+        // SAFETY: the engine hands over `len` initialised bytes at `ptr`, which
+        // stay valid and unchanged until `varic_free` in `drop`.
+        unsafe { std::slice::from_raw_parts(self.out.ptr, self.out.len) }
+    }
+}
+
+impl Drop for EngineReply {
+    fn drop(&mut self) {
+        // SAFETY: `out` is the buffer the engine wrote, released only here.
+        unsafe { varic_free(self.out) }
+    }
+}
+
+struct Encoder {
+    buffer: Vec<u8>,
+    spans: Vec<Span>,
+    /// Input literals with their span ids, in increasing id order.
+    literals: Vec<(u32, Literal)>,
+}
+
+impl Encoder {
+    fn new() -> Self {
+        Encoder {
+            buffer: Vec::new(),
+            spans: vec![Span::call_site()],
+            literals: Vec::new(),
+        }
+    }
+
+    fn encode(&mut self, input: TokenStream) {
+        // An explicit stack: the nesting depth of the input is the user's.
+        let mut stack = vec![input.into_iter()];
+        while let Some(level) = stack.last_mut() {
+            let Some(tree) = level.next() else {
+                stack.pop();
+                if !stack.is_empty() {
+                    self.buffer.push(records::CLOSE);
+                }
+                continue;
+            };
+            match tree {
+                TokenTree::Ident(ident) => {
+                    self.buffer.push(records::IDENT);
+                    self.span(ident.span());
+                    self.text(&ident);
+                }
+                TokenTree::Punct(punct) => {
+                    self.buffer.push(records::PUNCT);
+                    self.span(punct.span());
+                    let ch = u8::try_from(punct.as_char()).expect("punctuation is ASCII");
+                    let spacing = match punct.spacing() {
+                        Spacing::Alone => 0,
+                        Spacing::Joint => 1,
+                    };
+                    self.buffer.extend([ch, spacing]);
+                }
+                TokenTree::Literal(literal) => {
+                    self.buffer.push(records::LITERAL);
+                    let id = self.span(literal.span());
+                    self.text(&literal);
+                    self.literals.push((id, literal));
+                }
+                TokenTree::Group(group) => {
+                    self.buffer.push(records::OPEN);
+                    self.buffer.push(match group.delimiter() {
+                        Delimiter::Parenthesis => records::PARENTHESIS,
+                        Delimiter::Brace => records::BRACE,
+                        Delimiter::Bracket => records::BRACKET,
+                        Delimiter::None => records::NONE,
+                    });
+                    self.span(group.span());
+                    self.span(group.span_open());
+                    self.span(group.span_close());
+                    stack.push(group.stream().into_iter());
+                }
+            }
+        }
+    }
+
+    /// Gives `span` a fresh id and writes it.
+    fn span(&mut self, span: Span) -> u32 {
+        let id = u32::try_from(self.spans.len()).expect("fewer than 2^32 spans");
+        self.spans.push(span);
+        self.buffer.extend(id.to_le_bytes());
+        id
+    }
+
+    /// Writes the length-prefixed text of a token as the token prints it.
+    fn text(&mut self, token: &dyn Display) {
+        let at = self.buffer.len();
+        self.buffer.extend([0; 4]);
+        write!(self.buffer, "{token}").expect("writing to a Vec cannot fail");
+        let len = u32::try_from(self.buffer.len() - at - 4).expect("token text under 4 GiB");
+        self.buffer[at..at + 4].copy_from_slice(&len.to_le_bytes());
+    }
+}
+
+struct Rebuilder<'a> {
+    spans: &'a [Span],
+    literals: &'a [(u32, Literal)],
+}
+
+struct OpenGroup {
+    delimiter: Delimiter,
+    span: Span,
+    trees: Vec<TokenTree>,
+}
+
+impl Rebuilder<'_> {
+    fn rebuild(&self, bytes: &[u8]) -> TokenStream {
+        let mut records = Records::new(bytes);
+        let mut top = Vec::new();
+        let mut open: Vec<OpenGroup> = Vec::new();
+        loop {
+            let record = match records.next_record() {
+                Ok(Some(record)) => record,
+                Ok(None) => break,
+                Err(message) => panic!("varic: malformed engine output: {message}"),
+            };
+            let tree = match record {
+                Record::Ident { span, text } => TokenTree::Ident(ident(text, self.span(span))),
+                Record::Punct { span, ch, joint } => {
+                    let spacing = if joint {
+                        Spacing::Joint
+                    } else {
+                        Spacing::Alone
+                    };
+                    let mut punct = Punct::new(ch, spacing);
+                    punct.set_span(self.span(span));
+                    TokenTree::Punct(punct)
+                }
+                Record::Literal { span, origin, text } => {
+                    let mut literal = self.literal(origin, text);
+                    literal.set_span(self.span(span));
+                    TokenTree::Literal(literal)
+                }
+                Record::Open { delimiter, span } => {
+                    let delimiter = match delimiter {
+                        records::PARENTHESIS => Delimiter::Parenthesis,
+                        records::BRACE => Delimiter::Brace,
+                        records::BRACKET => Delimiter::Bracket,
+                        _ => Delimiter::None,
+                    };
+                    open.push(OpenGroup {
+                        delimiter,
+                        span: self.span(span),
+                        trees: Vec::new(),
+                    });
+                    continue;
+                }
+                Record::Close => {
+                    let done = open.pop().expect("records checks that groups balance");
+                    let mut group = Group::new(done.delimiter, done.trees.into_iter().collect());
+                    group.set_span(done.span);
+                    TokenTree::Group(group)
+                }
+            };
+            match open.last_mut() {
+                Some(group) => group.trees.push(tree),
+                None => top.push(tree),
+            }
+        }
+        top.into_iter().collect()
+    }
+
+    fn span(&self, id: u32) -> Span {
+        match self.spans.get(id as usize) {
+            Some(span) => *span,
+            None => panic!(
+                "varic: malformed engine output: span id {id} is unknown (the table holds {} spans)",
+                self.spans.len()
+            ),
+        }
+    }
+
+    fn literal(&self, origin: u32, text: &str) -> Literal {
+        if origin == 0 {
+            return match text.parse::<Literal>() {
+                Ok(literal) => literal,
+                Err(_) => panic!("varic: malformed engine output: `{text}` is not a literal"),
+            };
+        }
+        match self.literals.binary_search_by_key(&origin, |(id, _)| *id) {
+            Ok(index) => self.literals[index].1.clone(),
+            Err(_) => {
+                panic!("varic: malformed engine output: span id {origin} names no input literal")
+            }
+        }
+    }
+}
+
+fn ident(text: &str, span: Span) -> Ident {
+    match text.strip_prefix("r#") {
+        Some(raw) => Ident::new_raw(raw, span),
+        None => Ident::new(text, span),
+    }
+}
