@@ -6,7 +6,8 @@
 //
 // Buffer format: a sequence of token records in pre-order, no header. All
 // integers are little-endian; `u32` is 4 bytes. Span ids index a table that
-// the bridge keeps; id 0 is always `Span::call_site()`.
+// the bridge keeps; id 0 is always `Span::call_site()` and id 1
+// `Span::mixed_site()`, input spans start at 2.
 //
 //   kind (u8)   record body
 //   0 Ident     u32 span, u32 len, len bytes of UTF-8 text (as `Ident`

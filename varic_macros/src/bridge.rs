@@ -2,7 +2,7 @@
 //!
 //! The input `TokenStream` is flattened once into pre-order token records;
 //! every span goes into a table whose index is the span id that the engine
-//! sees (id 0 is the call site; every input token, and a group's whole, open
+//! sees (id 0 is the call site, id 1 the mixed site; every input token, and a group's whole, open
 //! and close spans, get fresh ids). Input literals are kept as well, so that
 //! an output literal that names one is that very literal, its written form
 //! (raw, escaped, suffixed) unchanged. The engine's answer is rebuilt into a
@@ -99,7 +99,8 @@ impl Encoder {
     fn new() -> Self {
         Encoder {
             buffer: Vec::new(),
-            spans: vec![Span::call_site()],
+            // Ids 0 and 1 are fixed: the call site and the mixed site.
+            spans: vec![Span::call_site(), Span::mixed_site()],
             literals: Vec::new(),
         }
     }

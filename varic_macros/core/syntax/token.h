@@ -19,6 +19,9 @@ namespace varic {
 struct Span {
     std::uint32_t id = 0;
     static Span call_site() { return Span{}; }
+    // Resolves names like a `macro_rules!` macro: a binding made at this span
+    // cannot clash with the user's names.
+    static Span mixed_site() { return Span{1}; }
     bool operator==(const Span&) const = default;
 };
 

@@ -54,7 +54,7 @@ const TokenTree* find(Tokens tokens, const std::function<bool(const TokenTree&)>
 }  // namespace
 
 Source::Source(std::string_view source) {
-    std::uint32_t next = 1;
+    std::uint32_t next = 2;  // 0 and 1 are the call site and the mixed site
     tokens_ = renumber(lex_or_fail(source), next);
 }
 

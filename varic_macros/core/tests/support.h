@@ -16,7 +16,7 @@
 namespace varic::test {
 
 // Tokens of `source`, every token with its own span id, numbered in
-// pre-order from 1 (a group takes three: whole, open, close), so that a test
+// pre-order from 2 (a group takes three: whole, open, close), so that a test
 // can tell which token a span points at.
 class Source {
 public:
