@@ -1,0 +1,115 @@
+// The entry steps, the debug print and the C ABI.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "abi.h"
+#include "lib.h"
+#include "support.h"
+#include "syntax/printer.h"
+
+namespace varic {
+namespace {
+
+constexpr std::size_t kVariantArray = 4;
+
+class DebugVariable {
+public:
+    explicit DebugVariable(const char* value) {
+        if (value) setenv("VARIC_DEBUG", value, 1);
+        else unsetenv("VARIC_DEBUG");
+    }
+    ~DebugVariable() { unsetenv("VARIC_DEBUG"); }
+};
+
+std::string printed_by_expand(const char* debug, std::string_view source) {
+    DebugVariable variable(debug);
+    testing::internal::CaptureStdout();
+    const TokenStream out = expand(kVariantArray, test::Source(source).tokens());
+    return testing::internal::GetCapturedStdout();
+}
+
+TEST(Entry, DebugPrintFollowsTheVariable) {
+    const std::string_view source = "enum Color { Red }";
+    const TokenStream out = expand(kVariantArray, test::Source(source).tokens());
+    const std::string text = to_string(out) + "\n";
+    EXPECT_EQ(printed_by_expand("1", source), text);
+    EXPECT_EQ(printed_by_expand("Color", source), text);
+    for (const char* quiet : {static_cast<const char*>(nullptr), "", " 1", "1 ", "color", "Colour", "\xff"})
+        EXPECT_EQ(printed_by_expand(quiet, source), "") << (quiet ? quiet : "(unset)");
+    // A raw identifier is compared as written.
+    EXPECT_NE(printed_by_expand("r#Color", "enum r#Color { Red }"), "");
+    EXPECT_EQ(printed_by_expand("Color", "enum r#Color { Red }"), "");
+}
+
+TEST(Entry, CompileErrorsArePrintedParseFailuresAreNot) {
+    const std::string error = printed_by_expand("1", "struct S;");
+    EXPECT_NE(error.find("compile_error"), std::string::npos);
+    EXPECT_NE(error.find("This macro only supports enums."), std::string::npos);
+    // Not an item at all: the parser's error is the whole output, nothing is printed.
+    EXPECT_EQ(printed_by_expand("1", "fn main() {}"), "");
+    DebugVariable quiet(nullptr);
+    const TokenStream out = expand(kVariantArray, test::Source("fn main() {}").tokens());
+    EXPECT_EQ(test::token_text(out),
+              test::normalize("::core::compile_error! { \"expected one of: `struct`, `enum`, `union`\" }"));
+}
+
+// Input records for `enum E { A }`.
+std::vector<std::uint8_t> small_input() {
+    std::vector<std::uint8_t> b;
+    auto u32 = [&](std::uint32_t v) {
+        for (int k = 0; k < 4; ++k) b.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
+    };
+    auto ident = [&](const char* text, std::uint32_t span) {
+        b.push_back(0);
+        u32(span);
+        u32(static_cast<std::uint32_t>(std::strlen(text)));
+        b.insert(b.end(), text, text + std::strlen(text));
+    };
+    ident("enum", 2);
+    ident("E", 3);
+    b.push_back(3);
+    b.push_back(1);
+    u32(4), u32(5), u32(6);
+    ident("A", 7);
+    b.push_back(4);
+    return b;
+}
+
+TEST(Abi, ExpandsAWellFormedBuffer) {
+    const auto input = small_input();
+    varic_bytes out{};
+    ASSERT_EQ(varic_expand(kVariantArray, input.data(), input.size(), &out), VARIC_OK);
+    EXPECT_GT(out.len, 0u);
+    varic_free(out);
+}
+
+TEST(Abi, RejectsMalformedBuffersWithoutCrashing) {
+    const auto good = small_input();
+    std::vector<std::vector<std::uint8_t>> bad;
+    for (std::size_t cut = 1; cut < good.size(); ++cut) bad.emplace_back(good.begin(), good.begin() + cut);
+    bad.push_back({9});                            // unknown record
+    bad.push_back({4});                            // close without open
+    bad.push_back({0, 1, 0, 0, 0, 255, 255, 255, 255});  // text longer than the buffer
+    bad.push_back({1, 1, 0, 0, 0, 200, 0});        // punctuation that is not ASCII
+    bad.push_back({3, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4});  // unknown delimiter
+    std::vector<std::uint8_t> deep;
+    for (int k = 0; k < 100000; ++k) deep.insert(deep.end(), {3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    bad.push_back(deep);
+    for (const auto& input : bad) {
+        varic_bytes out{};
+        const int32_t status = varic_expand(kVariantArray, input.data(), input.size(), &out);
+        // A truncated buffer may still be a well-formed (if meaningless) one.
+        if (status == VARIC_FAILED) EXPECT_GT(out.len, 0u);
+        else EXPECT_EQ(status, VARIC_OK);
+        varic_free(out);
+    }
+    varic_bytes out{};
+    EXPECT_EQ(varic_expand(kDeriveCount, good.data(), good.size(), &out), VARIC_FAILED);
+    varic_free(out);
+}
+
+}  // namespace
+}  // namespace varic
