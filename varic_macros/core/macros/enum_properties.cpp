@@ -1,9 +1,77 @@
 #include "enum_properties.h"
 
-#include "not_built_yet.h"
+#include <cstddef>
+
+#include "../helpers/errors.h"
+#include "../helpers/type_props.h"
+#include "../helpers/variant_props.h"
+#include "../syntax/quote.h"
 
 namespace varic {
 
-Result<TokenStream> enum_properties_inner(const DeriveInput&) { return not_built_yet("EnumProperty"); }
+Result<TokenStream> enum_properties_inner(const DeriveInput& input) {
+    const SplitGenerics g = split_for_impl(input.generics);
+    if (!input.is_enum()) return non_enum_error();
+    const VaricTypeProperties type_properties = VARIC_TRY(get_type_properties(input));
+    const TokenStream P = type_properties.crate_module_path();
+
+    // A match without arms on `self` is not exhaustive: the compiler takes a
+    // reference to an empty enum as inhabited. Matching on the place behind it
+    // is, so an enum without variants gets `match *self {}`.
+    if (input.variants.empty()) {
+        return quote("impl #ig #P::EnumProperty for #name #tg #wc {"
+                     "    fn get_str(&self, prop: &str) -> ::core::option::Option<&'static str> {"
+                     "        match *self {}"
+                     "    }"
+                     "}",
+                     {{"ig", g.impl_params}, {"P", P}, {"name", input.ident}, {"tg", g.type_args},
+                      {"wc", g.where_clause}});
+    }
+
+    const TokenStream tuple_params = quote("( .. )");
+    const TokenStream struct_params = quote("{ .. }");
+    const TokenStream catch_all = quote("_ => ::core::option::Option::None");
+    const Template string_arm("#key => ::core::option::Option::Some(#value)");
+    const Template arm("&#name::#ident #params => { match prop { #string_arms } }");
+
+    TokenStream arms;
+    std::size_t arm_count = 0;
+    for (const Variant& variant : input.variants) {
+        const VaricVariantProperties props = VARIC_TRY(get_variant_properties(variant));
+        if (props.disabled) continue;
+
+        const Tokens params = variant.fields.is_named()     ? Tokens(struct_params)
+                              : variant.fields.is_unnamed() ? Tokens(tuple_params)
+                                                            : Tokens();
+        // Keys are tried in the order they were written: of a repeated key,
+        // the first value wins.
+        TokenStream string_arms;
+        for (const auto& [key, value] : props.string_props) {
+            separate(string_arms);
+            string_arm.expand_into(string_arms, {{"key", key}, {"value", value}});
+        }
+        separate(string_arms);
+        extend(string_arms, catch_all);
+
+        separate(arms);
+        arm.expand_into(arms, {{"name", input.ident},
+                               {"ident", variant.ident},
+                               {"params", params},
+                               {"string_arms", string_arms}});
+        ++arm_count;
+    }
+    if (arm_count < input.variants.size()) {
+        separate(arms);
+        extend(arms, catch_all);
+    }
+
+    return quote("impl #ig #P::EnumProperty for #name #tg #wc {"
+                 "    fn get_str(&self, prop: &str) -> ::core::option::Option<&'static str> {"
+                 "        match self { #arms }"
+                 "    }"
+                 "}",
+                 {{"ig", g.impl_params}, {"P", P}, {"name", input.ident}, {"tg", g.type_args},
+                  {"wc", g.where_clause}, {"arms", arms}});
+}
 
 }  // namespace varic
