@@ -4,6 +4,7 @@
 #include <array>
 
 #include "literal.h"
+#include "unicode.h"
 
 namespace varic {
 
@@ -17,6 +18,23 @@ bool is_reserved_word(std::string_view text) {
         "trait",   "true",  "try",      "type",   "typeof", "unsafe",  "unsized", "use",
         "virtual", "where", "while",    "yield"};
     return std::binary_search(words.begin(), words.end(), text);
+}
+
+bool is_identifier_text(std::string_view text) {
+    const bool raw = text.starts_with("r#");
+    const std::string_view name = raw ? text.substr(2) : text;
+    std::size_t at = 0;
+    while (at < name.size()) {
+        const unicode::DecodedChar c = unicode::decode_at(name, at);
+        if (!c.valid) return false;
+        const bool fits = at == 0 ? c.code_point == U'_' || unicode::is_xid_start(c.code_point)
+                                  : unicode::is_xid_continue(c.code_point);
+        if (!fits) return false;
+        at += c.length;
+    }
+    if (name.empty()) return false;
+    if (!raw) return !is_reserved_word(name);
+    return name != "_" && name != "crate" && name != "self" && name != "super" && name != "Self";
 }
 
 Result<TokenTree> parse_ident(Cursor& input) {

@@ -15,6 +15,11 @@ namespace varic {
 // and `_`.
 bool is_reserved_word(std::string_view text);
 
+// Whether `text` is exactly one identifier token, nothing around it: an
+// identifier that is not a reserved word, or a raw identifier `r#name` whose
+// name may be any keyword but `_`, `crate`, `self`, `super` and `Self`.
+bool is_identifier_text(std::string_view text);
+
 // One identifier that is not a reserved word.
 Result<TokenTree> parse_ident(Cursor& input);
 // One punctuation character; fails with "expected `c`".
