@@ -1,9 +1,148 @@
 #include "enum_discriminants.h"
 
-#include "not_built_yet.h"
+#include <string>
+
+#include "../helpers/errors.h"
+#include "../helpers/type_props.h"
+#include "../syntax/quote.h"
 
 namespace varic {
 
-Result<TokenStream> enum_discriminants_inner(const DeriveInput&) { return not_built_yet("EnumDiscriminants"); }
+namespace {
+
+// Variant attributes that reach the discriminant enum; `varic_discriminants`
+// is unwrapped on the way, the others are copied as written.
+bool is_kept(const Attribute& attr) {
+    return attr.is("doc") || attr.is("cfg") || attr.is("allow") || attr.is("deny") ||
+           attr.is("varic_discriminants");
+}
+
+// A variant's `#[varic_discriminants(content)]` becomes `#[content]`.
+Result<TokenStream> unwrap_passthrough(const Attribute& attr) {
+    switch (attr.style) {
+    case Attribute::Style::Path:
+        return CompileError::spanned(attr.path,
+                                     "expected attribute arguments in parentheses: `varic_discriminants(...)`");
+    case Attribute::Style::NameValue: return CompileError(attr.eq->span(), "expected `(`");
+    case Attribute::Style::List: break;
+    }
+    if (!attr.list) return varic_discriminants_passthrough_error(attr.tokens());
+    const TokenTree& group = *attr.list;
+    if (!group.is_group()) return varic_discriminants_passthrough_error(Tokens(&group, 1));
+    if (group.stream().empty()) return varic_discriminants_passthrough_error(Tokens(&group, 1));
+    return quote("#[#content]", {{"content", group.stream()}});
+}
+
+}  // namespace
+
+Result<TokenStream> enum_discriminants_inner(const DeriveInput& input) {
+    if (!input.is_enum()) return non_enum_error();
+    const VaricTypeProperties type_properties = VARIC_TRY(get_type_properties(input));
+
+    TokenStream derives;
+    for (const TokenStream& path : type_properties.discriminant_derives) {
+        separate(derives);
+        extend(derives, path);
+    }
+    const TokenStream derive_attr =
+        quote("#[derive(Clone, Copy, Debug, PartialEq, Eq, #derives)]", {{"derives", derives}});
+
+    TokenTree discriminants_name = TokenTree::ident("");
+    if (type_properties.discriminant_name) {
+        discriminants_name = *type_properties.discriminant_name;
+    } else if (input.ident.text().starts_with("r#")) {
+        // The default name is the printed name followed by `Discriminants`;
+        // with the `r#` prefix in it, that is not a name the user could
+        // have meant, so ask for one.
+        return CompileError(input.ident.span(),
+                            "cannot form the discriminant enum's name from the raw identifier `" +
+                                input.ident.text() + "`; name it with `#[varic_discriminants(name(...))]`");
+    } else {
+        discriminants_name = TokenTree::ident(input.ident.text() + "Discriminants");
+    }
+    const TokenStream& discriminants_vis =
+        type_properties.discriminant_vis ? *type_properties.discriminant_vis : input.vis;
+    TokenStream repr_attr;
+    if (type_properties.enum_repr)
+        repr_attr = quote("#[repr(#enum_repr)]", {{"enum_repr", *type_properties.enum_repr}});
+
+    TokenStream passthrough;
+    const Template passthrough_attr("#[#item]");
+    for (const TokenStream& item : type_properties.discriminant_passthrough)
+        passthrough_attr.expand_into(passthrough, {{"item", item}});
+
+    const Template eq_expr_template("= #expr");
+    const Template variant_template("#attrs #ident #eq_expr");
+    TokenStream variants;
+    for (const Variant& variant : input.variants) {
+        TokenStream eq_expr;
+        if (variant.discriminant) eq_expr_template.expand_into(eq_expr, {{"expr", *variant.discriminant}});
+
+        TokenStream attrs;
+        for (const Attribute& attr : variant.attrs) {
+            if (!is_kept(attr)) continue;
+            if (attr.is("varic_discriminants")) {
+                extend(attrs, VARIC_TRY(unwrap_passthrough(attr)));
+            } else {
+                extend(attrs, attr.tokens());
+            }
+        }
+
+        separate(variants);
+        variant_template.expand_into(variants, {{"attrs", attrs}, {"ident", variant.ident}, {"eq_expr", eq_expr}});
+    }
+
+    const Template arm("#name::#ident #params => #discriminants_name::#ident");
+    const TokenStream struct_params = quote("{ .. }");
+    const TokenStream tuple_params = quote("( .. )");
+    const TokenStream unit_params;
+    TokenStream arms;
+    for (const Variant& variant : input.variants) {
+        const TokenStream& params = variant.fields.is_named()     ? struct_params
+                                    : variant.fields.is_unnamed() ? tuple_params
+                                                                  : unit_params;
+        separate(arms);
+        arm.expand_into(arms, {{"name", input.ident},
+                               {"ident", variant.ident},
+                               {"params", params},
+                               {"discriminants_name", discriminants_name}});
+    }
+
+    const SplitGenerics g = split_for_impl(input.generics);
+    Generics with_enum_lifetime = input.generics;
+    const TokenStream enum_lifetime{TokenTree::punct('\'', Spacing::Joint), TokenTree::ident("_enum")};
+    with_enum_lifetime.params.push_back(GenericParam{GenericParam::Kind::Lifetime, {}, enum_lifetime, {}, {}, {}});
+    const TokenStream ig_enum = split_for_impl(with_enum_lifetime).impl_params;
+
+    // A reference to an empty enum counts as inhabited, so an empty match
+    // over it does not compile; matching on the place it points at does.
+    const TokenStream ref_scrutinee = input.variants.empty() ? quote("*val") : quote("val");
+
+    return quote(
+        "#[doc = r\" Auto-generated discriminant enum variants\"] "
+        "#derive_attr "
+        "#repr_attr "
+        "#passthrough "
+        "#discriminants_vis enum #discriminants_name { #variants } "
+        "impl #ig ::core::convert::From<#name #tg> for #discriminants_name #wc {"
+        "    fn from(val: #name #tg) -> #discriminants_name { match val { #arms } }"
+        "} "
+        "impl #ig_enum ::core::convert::From<&'_enum #name #tg> for #discriminants_name #wc {"
+        "    fn from(val: &'_enum #name #tg) -> #discriminants_name { match #ref_scrutinee { #arms } }"
+        "}",
+        {{"derive_attr", derive_attr},
+         {"repr_attr", repr_attr},
+         {"passthrough", passthrough},
+         {"discriminants_vis", discriminants_vis},
+         {"discriminants_name", discriminants_name},
+         {"variants", variants},
+         {"ig", g.impl_params},
+         {"name", input.ident},
+         {"tg", g.type_args},
+         {"wc", g.where_clause},
+         {"arms", arms},
+         {"ig_enum", ig_enum},
+         {"ref_scrutinee", ref_scrutinee}});
+}
 
 }  // namespace varic

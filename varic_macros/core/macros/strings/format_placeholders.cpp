@@ -51,17 +51,18 @@ Result<std::vector<std::string>> capture_format_strings(const TokenTree& literal
     const std::string text = remove_all(remove_all(value, "{{"), "}}");
 
     std::vector<std::string> placeholders;
-    std::optional<std::size_t> open;
+    constexpr std::size_t closed = std::string::npos;
+    std::size_t open = closed;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '{') {
-            if (open) return CompileError(literal.span(), "Bracket opened without closing previous bracket");
+            if (open != closed) return CompileError(literal.span(), "Bracket opened without closing previous bracket");
             open = i;
         } else if (text[i] == '}') {
-            if (!open) return CompileError(literal.span(), "Bracket closed without previous opened bracket");
-            std::string_view inside = std::string_view(text).substr(*open + 1, i - *open - 1);
+            if (open == closed) return CompileError(literal.span(), "Bracket closed without previous opened bracket");
+            std::string_view inside = std::string_view(text).substr(open + 1, i - open - 1);
             inside = inside.substr(0, inside.find(':'));
             placeholders.emplace_back(inside.substr(0, trimmed_end(inside)));
-            open.reset();
+            open = closed;
         }
     }
     return placeholders;

@@ -1,0 +1,29 @@
+// Without a signed integer `repr` the raw value is a `usize` (or the
+// unsigned `repr`), which cannot hold a negative discriminant; a disabled
+// variant's value counts too, since the later ones are numbered after it.
+use varic::FromRepr;
+
+#[derive(FromRepr)]
+enum NoRepr {
+    A = -1,
+    B,
+}
+
+#[derive(FromRepr)]
+#[repr(C)]
+enum CRepr {
+    A,
+    #[varic(disabled)]
+    B = -5,
+}
+
+// A signed representation takes it.
+#[derive(FromRepr)]
+#[repr(i16)]
+enum Signed {
+    A = -1,
+}
+
+fn main() {
+    let _ = Signed::from_repr(-1);
+}
