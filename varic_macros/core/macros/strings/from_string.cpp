@@ -1,9 +1,211 @@
 #include "from_string.h"
 
-#include "../not_built_yet.h"
+#include <optional>
+#include <string>
+#include <unordered_set>
+
+#include "../../helpers/errors.h"
+#include "../../helpers/inner_variant_props.h"
+#include "../../helpers/type_props.h"
+#include "../../helpers/variant_props.h"
+#include "../../syntax/literal.h"
+#include "../../syntax/parse.h"
+#include "../../syntax/quote.h"
 
 namespace varic {
+namespace {
 
-Result<TokenStream> from_string_inner(const DeriveInput&) { return not_built_yet("EnumString"); }
+// The function a `default_with` literal names, as an identifier at the
+// literal's span. Anything but one identifier is refused: the text becomes
+// generated code, so it must not be able to say more than a name.
+Result<TokenTree> default_fn_of(const TokenTree& literal) {
+    const std::string value = string_value(literal).value_or("");
+    if (!is_identifier_text(value))
+        return CompileError(literal.span(), "`default_with` must name a function: " + escape_string(value) +
+                                                " is not an identifier");
+    return TokenTree::ident(value, literal.span());
+}
+
+// The map is a `static`, and a static cannot name the type or const
+// parameters of the impl around it; lifetimes become `'static` there.
+std::optional<CompileError> phf_generics_error(const Generics& generics) {
+    for (const GenericParam& param : generics.params)
+        if (param.kind != GenericParam::Kind::Lifetime)
+            return CompileError::spanned(param.name,
+                                         "`use_phf` does not support enums with type or const parameters");
+    return std::nullopt;
+}
+
+std::string ascii_lowered(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+std::string ascii_raised(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+// The value a constructed variant is given after its path: nothing, a
+// parenthesised argument list or a braced field list.
+class ValueSuffix {
+public:
+    Result<TokenStream> of(const Variant& variant, const VaricVariantProperties& props) const {
+        TokenStream params;
+        if (variant.fields.is_unnamed()) {
+            if (props.default_with) {
+                const TokenTree default_fn = VARIC_TRY(default_fn_of(*props.default_with));
+                // One call fills one field; on any other count the compiler
+                // would blame the derive as a whole.
+                if (variant.fields.fields.size() != 1)
+                    return CompileError(props.default_with->span(),
+                                        "`default_with` only works on tuple variants with a single field");
+                tuple_with_.expand_into(params, {{"default_fn", default_fn}});
+            } else {
+                TokenStream defaults;
+                for (std::size_t i = 0; i < variant.fields.fields.size(); ++i) {
+                    separate(defaults);
+                    default_init_.expand_into(defaults, {});
+                }
+                tuple_.expand_into(params, {{"defaults", defaults}});
+            }
+        } else if (variant.fields.is_named()) {
+            TokenStream fields;
+            for (const Field& field : variant.fields.fields) {
+                const VaricInnerVariantProperties field_props = VARIC_TRY(get_variant_inner_properties(field));
+                TokenStream init;
+                if (field_props.default_with) {
+                    const TokenTree default_fn = VARIC_TRY(default_fn_of(*field_props.default_with));
+                    call_.expand_into(init, {{"default_fn", default_fn}});
+                } else {
+                    default_init_.expand_into(init, {});
+                }
+                separate(fields);
+                field_.expand_into(fields, {{"field", *field.ident}, {"init", init}});
+            }
+            struct_.expand_into(params, {{"fields", fields}});
+        }
+        return params;
+    }
+
+private:
+    const Template tuple_with_{"(#default_fn())"};
+    const Template tuple_{"(#defaults)"};
+    const Template struct_{"{ #fields }"};
+    const Template field_{"#field: #init"};
+    const Template call_{"#default_fn()"};
+    const Template default_init_{"Default::default()"};
+};
+
+}  // namespace
+
+Result<TokenStream> from_string_inner(const DeriveInput& input) {
+    const SplitGenerics g = split_for_impl(input.generics);
+    if (!input.is_enum()) return non_enum_error();
+
+    const VaricTypeProperties type_properties = VARIC_TRY(get_type_properties(input));
+    const TokenStream P = type_properties.crate_module_path();
+    if (type_properties.use_phf)
+        if (std::optional<CompileError> error = phf_generics_error(input.generics)) return std::move(*error);
+
+    TokenStream fallback = quote("::core::result::Result::Err(#P::ParseError::VariantNotFound)", {{"P", P}});
+    std::optional<Keyword> default_kw;
+    TokenStream map_entries;
+    TokenStream arms;
+    // The map refuses a repeated key; the first entry for a string is the
+    // one the match would have taken, so later ones are dropped.
+    std::unordered_set<std::string> map_keys;
+
+    const Template default_value("::core::result::Result::Ok(#name::#ident(s.into()))");
+    const Template exact_arm("#ser => #name::#ident #params,");
+    const Template guard_arm("s if s.eq_ignore_ascii_case(#ser) => #name::#ident #params,");
+    const Template map_entry("#ser => #name::#ident #params,");
+    const ValueSuffix value_suffix;
+
+    for (const Variant& variant : input.variants) {
+        const VaricVariantProperties props = VARIC_TRY(get_variant_properties(variant));
+        if (props.disabled) continue;
+
+        if (props.default_) {
+            if (default_kw) return occurrence_error(*default_kw, *props.default_, "default");
+            if (!variant.fields.is_unnamed() || variant.fields.fields.size() != 1)
+                return CompileError(variant.first_span, variant.last_span,
+                                    "Default only works on newtype structs with a single String field");
+            default_kw = props.default_;
+            fallback = default_value.expand({{"name", input.ident}, {"ident", variant.ident}});
+            continue;
+        }
+
+        const TokenStream params = VARIC_TRY(value_suffix.of(variant, props));
+        const bool case_insensitive =
+            props.ascii_case_insensitive.value_or(type_properties.ascii_case_insensitive);
+
+        auto add_entry = [&](const TokenTree& key) {
+            if (!map_keys.insert(*string_value(key)).second) return;
+            map_entry.expand_into(map_entries,
+                                  {{"ser", key}, {"name", input.ident}, {"ident", variant.ident}, {"params", params}});
+        };
+        for (const TokenTree& ser : props.get_serializations(type_properties.case_style)) {
+            const std::initializer_list<Binding> arm = {
+                {"ser", ser}, {"name", input.ident}, {"ident", variant.ident}, {"params", params}};
+            if (type_properties.use_phf) {
+                add_entry(ser);
+                if (case_insensitive) {
+                    const std::string value = *string_value(ser);
+                    add_entry(string_literal(ascii_lowered(value), ser.span()));
+                    add_entry(string_literal(ascii_raised(value), ser.span()));
+                    guard_arm.expand_into(arms, arm);
+                }
+            } else if (case_insensitive) {
+                guard_arm.expand_into(arms, arm);
+            } else {
+                exact_arm.expand_into(arms, arm);
+            }
+        }
+    }
+
+    TokenStream map_block;
+    if (!map_entries.empty())
+        map_block = quote("use #P::_private_phf_reexport_for_macro_if_phf_feature as phf;"
+                          "static PHF: phf::Map<&'static str, #name> = phf::phf_map! { #map_entries };"
+                          "if let Some(value) = PHF.get(s).cloned() {"
+                          "    return ::core::result::Result::Ok(value);"
+                          "}",
+                          {{"P", P}, {"name", input.ident}, {"map_entries", map_entries}});
+
+    const TokenStream match_expr =
+        arms.empty() ? fallback
+                     : quote("::core::result::Result::Ok(match s { #arms _ => return #fallback, })",
+                             {{"arms", arms}, {"fallback", fallback}});
+
+    TokenStream out = quote(
+        "#[allow(clippy::use_self)]"
+        "impl #ig ::core::str::FromStr for #name #tg #wc {"
+        "    type Err = #P::ParseError;"
+        "    fn from_str(s: &str) -> ::core::result::Result<#name #tg, <Self as ::core::str::FromStr>::Err> {"
+        "        #map_block"
+        "        #match_expr"
+        "    }"
+        "}",
+        {{"ig", g.impl_params}, {"name", input.ident}, {"tg", g.type_args}, {"wc", g.where_clause}, {"P", P},
+         {"map_block", map_block}, {"match_expr", match_expr}});
+    extend(out, try_from_str(input.ident, g.impl_params, g.type_args, g.where_clause, P));
+    return out;
+}
+
+TokenStream try_from_str(const TokenTree& name, Tokens impl_params, Tokens type_args, Tokens where_clause,
+                         Tokens P) {
+    return quote("#[allow(clippy::use_self)]"
+                 "impl #ig ::core::convert::TryFrom<&str> for #name #tg #wc {"
+                 "    type Error = #P::ParseError;"
+                 "    fn try_from(s: &str) -> ::core::result::Result<#name #tg, "
+                 "<Self as ::core::convert::TryFrom<&str>>::Error> {"
+                 "        ::core::str::FromStr::from_str(s)"
+                 "    }"
+                 "}",
+                 {{"ig", impl_params}, {"name", name}, {"tg", type_args}, {"wc", where_clause}, {"P", P}});
+}
 
 }  // namespace varic
