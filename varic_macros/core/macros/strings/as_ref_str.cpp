@@ -1,13 +1,101 @@
 #include "as_ref_str.h"
 
-#include "../not_built_yet.h"
+#include <string_view>
+
+#include "../../helpers/errors.h"
+#include "../../helpers/type_props.h"
+#include "../../helpers/variant_props.h"
+#include "../../syntax/quote.h"
 
 namespace varic {
+namespace {
 
-Result<TokenStream> as_ref_str_inner(const DeriveInput&) { return not_built_yet("AsRefStr"); }
+// The panic message reads "... as_static() called on disabled variant."; its
+// literal breaks the line after "as_static() " with a string continuation,
+// which the compiler drops together with the next line's leading blanks.
+constexpr std::string_view catch_all_arm =
+    "_ => panic!(\"AsRef::<str>::as_ref() or AsStaticRef::<str>::as_static() \\\n"
+    "                 called on disabled variant.\",)";
 
-Result<TokenStream> as_static_str_inner(const DeriveInput&, const StaticStrTraitKind& kind) {
-    return not_built_yet(kind == StaticStrTraitKind::AsStaticStr ? "AsStaticStr" : "IntoStaticStr");
+// `#(#arms),*`
+TokenStream comma_separated(const std::vector<TokenStream>& arms) {
+    TokenStream out;
+    for (const TokenStream& arm : arms) {
+        separate(out);
+        extend(out, arm);
+    }
+    return out;
+}
+
+}  // namespace
+
+Result<std::vector<TokenStream>> get_arms(const DeriveInput& input) {
+    std::vector<TokenStream> arms;
+    if (!input.is_enum()) return non_enum_error();
+    const VaricTypeProperties type_properties = VARIC_TRY(get_type_properties(input));
+
+    const TokenStream tuple_params = quote("(..)");
+    const TokenStream struct_params = quote("{..}");
+    const Template name_arm("#name::#ident #params => #output");
+
+    for (const Variant& variant : input.variants) {
+        const VaricVariantProperties props = VARIC_TRY(get_variant_properties(variant));
+        if (props.disabled) continue;
+        const TokenTree output = props.get_preferred_name(type_properties.case_style, type_properties.prefix);
+        const Tokens params = variant.fields.is_named()     ? Tokens(struct_params)
+                              : variant.fields.is_unnamed() ? Tokens(tuple_params)
+                                                            : Tokens();
+        arms.push_back(name_arm.expand(
+            {{"name", input.ident}, {"ident", variant.ident}, {"params", params}, {"output", output}}));
+    }
+    if (arms.size() < input.variants.size()) arms.push_back(quote(catch_all_arm));
+    return arms;
+}
+
+Result<TokenStream> as_ref_str_inner(const DeriveInput& input) {
+    const SplitGenerics g = split_for_impl(input.generics);
+    const TokenStream arms = comma_separated(VARIC_TRY(get_arms(input)));
+
+    return quote("impl #ig ::core::convert::AsRef<str> for #name #tg #wc {"
+                 "    fn as_ref(&self) -> &str { match *self { #arms } }"
+                 "}",
+                 {{"ig", g.impl_params}, {"name", input.ident}, {"tg", g.type_args}, {"wc", g.where_clause},
+                  {"arms", arms}});
+}
+
+Result<TokenStream> as_static_str_inner(const DeriveInput& input, const StaticStrTraitKind& kind) {
+    const SplitGenerics g = split_for_impl(input.generics);
+    const TokenStream arms = comma_separated(VARIC_TRY(get_arms(input)));
+    const VaricTypeProperties type_properties = VARIC_TRY(get_type_properties(input));
+    const TokenStream P = type_properties.crate_module_path();
+
+    // The impl for references needs a lifetime of its own; it goes after the
+    // enum's lifetimes, as the split puts every lifetime first.
+    Generics generics = input.generics;
+    generics.params.push_back(GenericParam{GenericParam::Kind::Lifetime,
+                                           {},
+                                           {TokenTree::punct('\'', Spacing::Joint),
+                                            TokenTree::ident("_derivative_varic")},
+                                           {},
+                                           {},
+                                           {}});
+    const TokenStream ig2 = split_for_impl(generics).impl_params;
+
+    if (kind == StaticStrTraitKind::AsStaticStr) {
+        return quote("impl #ig #P::AsStaticRef<str> for #name #tg #wc {"
+                     "    fn as_static(&self) -> &'static str { match *self { #arms } }"
+                     "}",
+                     {{"ig", g.impl_params}, {"P", P}, {"name", input.ident}, {"tg", g.type_args},
+                      {"wc", g.where_clause}, {"arms", arms}});
+    }
+    return quote("impl #ig ::core::convert::From<#name #tg> for &'static str #wc {"
+                 "    fn from(x: #name #tg) -> &'static str { match x { #arms } }"
+                 "}"
+                 "impl #ig2 ::core::convert::From<&'_derivative_varic #name #tg> for &'static str #wc {"
+                 "    fn from(x: &'_derivative_varic #name #tg) -> &'static str { match *x { #arms } }"
+                 "}",
+                 {{"ig", g.impl_params}, {"ig2", ig2}, {"name", input.ident}, {"tg", g.type_args},
+                  {"wc", g.where_clause}, {"arms", arms}});
 }
 
 }  // namespace varic
