@@ -1,9 +1,221 @@
 #include "enum_table.h"
 
-#include "not_built_yet.h"
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "../helpers/case_style.h"
+#include "../helpers/errors.h"
+#include "../helpers/variant_props.h"
+#include "../syntax/literal.h"
+#include "../syntax/quote.h"
 
 namespace varic {
+namespace {
 
-Result<TokenStream> enum_table_inner(const DeriveInput&) { return not_built_yet("EnumTable"); }
+std::string_view without_raw_prefix(std::string_view ident) {
+    return ident.starts_with("r#") ? ident.substr(2) : ident;
+}
+
+struct EnabledVariant {
+    const Variant* variant;
+    TokenTree field;
+};
+
+// Checks for input that passes the derive's own checks but whose table the
+// compiler would reject with an error pointing at the derive: they run after
+// those checks, so that every input they accept still meets the same error.
+Status check_table_is_nameable(const std::vector<EnabledVariant>& enabled) {
+    std::map<std::string, std::string> taken;  // field name -> its variant
+    for (const EnabledVariant& e : enabled) {
+        const std::string& ident_text = e.variant->ident.text();
+        if (e.field.text() == "_")
+            return CompileError(e.variant->ident.span(),
+                                "`EnumTable` can't name a field after the variant `" + ident_text +
+                                    "`: its name has no letter or digit");
+        const auto [previous, inserted] = taken.emplace(e.field.text(), ident_text);
+        if (!inserted)
+            return CompileError(e.variant->ident.span(), "`EnumTable`: variants `" + previous->second + "` and `" +
+                                                             ident_text + "` both give the field name `" +
+                                                             e.field.text() + "`");
+    }
+    return ok_status();
+}
+
+}  // namespace
+
+Result<TokenStream> enum_table_inner(const DeriveInput& input) {
+    if (input.generics.has_lifetimes())
+        return CompileError(Span::call_site(), "`EnumTable` doesn't support enums with lifetimes.");
+    if (!input.is_enum()) return non_enum_error();
+
+    const std::string& name_text = input.ident.text();
+    const TokenTree table =
+        TokenTree::ident(std::string(without_raw_prefix(name_text)) + "Table", input.ident.span());
+    const std::string& table_text = table.text();
+
+    const Template index_arm("#name::#ident => &self.#field,");
+    const Template index_mut_arm("#name::#ident => &mut self.#field,");
+    const Template closure_field("#field: func(#name::#ident),");
+    const Template transform_field("#field: func(#name::#ident, &self.#field),");
+    const Template panic_arm("#name::#ident => panic!(#message),");
+    // A disabled variant may carry fields, which a bare path cannot match.
+    const Template panic_arm_with_fields("#name::#ident { .. } => panic!(#message),");
+
+    std::vector<EnabledVariant> enabled;
+    std::vector<const Variant*> disabled;
+    TokenStream index_arms, index_mut_arms, closure_fields, transform_fields, panic_arms;
+    for (const Variant& variant : input.variants) {
+        const VaricVariantProperties props = VARIC_TRY(get_variant_properties(variant));
+
+        if (props.disabled) {
+            const TokenTree message = string_literal("Can't use `" + variant.ident.text() + "` with `" +
+                                                     table_text + "` - variant is disabled for Varic features");
+            disabled.push_back(&variant);
+            (variant.fields.is_unit() ? panic_arm : panic_arm_with_fields)
+                .expand_into(panic_arms, {{"name", input.ident}, {"ident", variant.ident}, {"message", message}});
+            continue;
+        }
+
+        if (!variant.fields.is_unit())
+            return CompileError(variant.first_span, "`EnumTable` doesn't support enums with non-unit variants");
+
+        const TokenTree field = TokenTree::ident("_" + snakify(variant.ident.text()));
+        const std::initializer_list<Binding> bindings = {
+            {"name", input.ident}, {"ident", variant.ident}, {"field", field}};
+        index_arm.expand_into(index_arms, bindings);
+        index_mut_arm.expand_into(index_mut_arms, bindings);
+        closure_field.expand_into(closure_fields, bindings);
+        transform_field.expand_into(transform_fields, bindings);
+        enabled.push_back({&variant, field});
+    }
+
+    if (enabled.empty()) {
+        const Tokens body = input.body ? input.body->stream() : Tokens();
+        return CompileError(body.empty() ? Span::call_site() : body.front().span(),
+                            "`EnumTable` requires at least one non-disabled variant");
+    }
+    VARIC_TRY(check_table_is_nameable(enabled));
+
+    std::string table_doc_text = "A map over the variants of `" + name_text + "`";
+    if (!disabled.empty()) {
+        table_doc_text +=
+            "\n# Panics\nIndexing `" + table_text + "` with any of the following variants will cause a panic:";
+        for (const Variant* variant : disabled)
+            table_doc_text += "\n\n- `" + name_text + "::" + variant->ident.text() + "`";
+    }
+    const TokenTree table_doc = string_literal(table_doc_text);
+    const TokenTree new_doc =
+        string_literal("Create a new " + table_text + " with a value for each variant of " + name_text);
+    const TokenTree from_closure_doc =
+        string_literal("Create a new " + table_text + " by running a function on each variant of `" + name_text +
+                       "`");
+    const TokenTree transform_doc =
+        string_literal("Create a new `" + table_text + "` by running a function on each variant of `" + name_text +
+                       "` and the corresponding value in the current `" + table_text + "`");
+    const TokenTree filled_doc =
+        string_literal("Create a new `" + table_text + "` with the same value in each field.");
+    const TokenTree all_doc =
+        string_literal("Converts `" + table_text + "<Option<T>>` into `Option<" + table_text +
+                       "<T>>`. Returns `Some` if all fields are `Some`, otherwise returns `None`.");
+    const TokenTree all_ok_doc =
+        string_literal("Converts `" + table_text + "<Result<T, E>>` into `Result<" + table_text +
+                       "<T>, E>`. Returns `Ok` if all fields are `Ok`, otherwise returns `Err`.");
+
+    // The repetitions over the fields alone.
+    const Template typed_field("#field: T,");
+    const Template cloned_field("#field: value.clone(),");
+    const Template shorthand_field("#field,");
+    const Template some_field("#field: ::core::option::Option::Some(#field),");
+    const Template ok_field("#field: self.#field?,");
+    TokenStream typed_fields, cloned_fields, shorthand_fields, some_fields, ok_fields;
+    for (const EnabledVariant& e : enabled) {
+        typed_field.expand_into(typed_fields, {{"field", e.field}});
+        cloned_field.expand_into(cloned_fields, {{"field", e.field}});
+        shorthand_field.expand_into(shorthand_fields, {{"field", e.field}});
+        some_field.expand_into(some_fields, {{"field", e.field}});
+        ok_field.expand_into(ok_fields, {{"field", e.field}});
+    }
+
+    return quote(
+        "#[doc = #table_doc]"
+        "#[allow(missing_copy_implementations,)]"
+        "#[derive(Debug, Clone, Default, PartialEq, Eq, Hash)]"
+        "#vis struct #table<T> { #typed_fields }"
+
+        "impl<T: Clone> #table<T> {"
+        "    #[doc = #filled_doc]"
+        "    #vis fn filled(value: T) -> #table<T> {"
+        "        #table { #cloned_fields }"
+        "    }"
+        "}"
+
+        "impl<T> #table<T> {"
+        "    #[doc = #new_doc]"
+        "    #vis fn new(#typed_fields) -> #table<T> {"
+        "        #table { #shorthand_fields }"
+        "    }"
+        "    #[doc = #from_closure_doc]"
+        "    #vis fn from_closure<F: Fn(#name) -> T>(func: F) -> #table<T> {"
+        "        #table { #closure_fields }"
+        "    }"
+        "    #[doc = #transform_doc]"
+        "    #vis fn transform<U, F: Fn(#name, &T) -> U>(&self, func: F) -> #table<U> {"
+        "        #table { #transform_fields }"
+        "    }"
+        "}"
+
+        "impl<T> ::core::ops::Index<#name> for #table<T> {"
+        "    type Output = T;"
+        "    fn index(&self, idx: #name) -> &T {"
+        "        match idx { #index_arms #panic_arms }"
+        "    }"
+        "}"
+
+        "impl<T> ::core::ops::IndexMut<#name> for #table<T> {"
+        "    fn index_mut(&mut self, idx: #name) -> &mut T {"
+        "        match idx { #index_mut_arms #panic_arms }"
+        "    }"
+        "}"
+
+        "impl<T> #table<::core::option::Option<T>> {"
+        "    #[doc = #all_doc]"
+        "    #vis fn all(self) -> ::core::option::Option<#table<T>> {"
+        "        if let #table { #some_fields } = self {"
+        "            ::core::option::Option::Some(#table { #shorthand_fields })"
+        "        } else {"
+        "            ::core::option::Option::None"
+        "        }"
+        "    }"
+        "}"
+
+        "impl<T, E> #table<::core::result::Result<T, E>> {"
+        "    #[doc = #all_ok_doc]"
+        "    #vis fn all_ok(self) -> ::core::result::Result<#table<T>, E> {"
+        "        ::core::result::Result::Ok(#table { #ok_fields })"
+        "    }"
+        "}",
+        {{"table_doc", table_doc},
+         {"vis", input.vis},
+         {"table", table},
+         {"typed_fields", typed_fields},
+         {"filled_doc", filled_doc},
+         {"cloned_fields", cloned_fields},
+         {"new_doc", new_doc},
+         {"shorthand_fields", shorthand_fields},
+         {"from_closure_doc", from_closure_doc},
+         {"name", input.ident},
+         {"closure_fields", closure_fields},
+         {"transform_doc", transform_doc},
+         {"transform_fields", transform_fields},
+         {"index_arms", index_arms},
+         {"panic_arms", panic_arms},
+         {"index_mut_arms", index_mut_arms},
+         {"all_doc", all_doc},
+         {"some_fields", some_fields},
+         {"all_ok_doc", all_ok_doc},
+         {"ok_fields", ok_fields}});
+}
 
 }  // namespace varic

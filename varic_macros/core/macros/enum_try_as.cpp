@@ -1,9 +1,111 @@
 #include "enum_try_as.h"
 
-#include "not_built_yet.h"
+#include <cstddef>
+#include <map>
+#include <string>
+
+#include "../helpers/case_style.h"
+#include "../helpers/errors.h"
+#include "../helpers/variant_props.h"
+#include "../syntax/quote.h"
 
 namespace varic {
 
-Result<TokenStream> enum_try_as_inner(const DeriveInput&) { return not_built_yet("EnumTryAs"); }
+Result<TokenStream> enum_try_as_inner(const DeriveInput& input) {
+    if (!input.is_enum()) return non_enum_error();
+    const SplitGenerics g = split_for_impl(input.generics);
+
+    const Template by_value(
+        "#[must_use]"
+        "#[inline]"
+        "pub fn #try_as_name(self) -> ::core::option::Option<(#types)> {"
+        "    match self {"
+        "        #name::#ident(#bindings) => Some((#bindings)),"
+        "        _ => None"
+        "    }"
+        "}");
+    const Template by_ref(
+        "#[must_use]"
+        "#[inline]"
+        "pub const fn #try_as_ref_name(&self) -> ::core::option::Option<(#ref_types)> {"
+        "    match self {"
+        "        #name::#ident(#bindings) => Some((#bindings)),"
+        "        _ => None"
+        "    }"
+        "}");
+    const Template by_mut(
+        "#[must_use]"
+        "#[inline]"
+        "pub fn #try_as_mut_name(&mut self) -> ::core::option::Option<(#mut_types)> {"
+        "    match self {"
+        "        #name::#ident(#bindings) => Some((#bindings)),"
+        "        _ => None"
+        "    }"
+        "}");
+    const Template ref_type("&#ty");
+    const Template mut_type("&mut #ty");
+
+    TokenStream methods;
+    // Method name -> the variant that took it: two variants that snakify
+    // alike (or `Foo` and `FooRef`, whose names meet in `try_as_foo_ref`)
+    // would give the impl two methods of one name.
+    std::map<std::string, std::string> taken;
+    for (const Variant& variant : input.variants) {
+        // A variant whose attributes do not parse just gets no methods.
+        const Result<VaricVariantProperties> props = get_variant_properties(variant);
+        if (!props || props->disabled) continue;
+        if (!variant.fields.is_unnamed()) continue;
+
+        TokenStream types, ref_types, mut_types, bindings;
+        std::string binding;
+        for (const Field& field : variant.fields.fields) {
+            separate(types);
+            extend(types, field.ty);
+            separate(ref_types);
+            ref_type.expand_into(ref_types, {{"ty", field.ty}});
+            separate(mut_types);
+            mut_type.expand_into(mut_types, {{"ty", field.ty}});
+            binding += 'x';
+            separate(bindings);
+            bindings.push_back(TokenTree::ident(binding));
+        }
+
+        const std::string& ident_text = variant.ident.text();
+        const std::string snake = snakify(ident_text);
+        const TokenTree try_as_name = TokenTree::ident("try_as_" + snake);
+        const TokenTree try_as_ref_name = TokenTree::ident("try_as_" + snake + "_ref");
+        const TokenTree try_as_mut_name = TokenTree::ident("try_as_" + snake + "_mut");
+        for (const TokenTree* method_name : {&try_as_name, &try_as_ref_name, &try_as_mut_name}) {
+            const auto [previous, inserted] = taken.emplace(method_name->text(), ident_text);
+            if (!inserted)
+                return CompileError(variant.ident.span(), "`EnumTryAs`: variants `" + previous->second +
+                                                              "` and `" + ident_text +
+                                                              "` both give the method name `" +
+                                                              method_name->text() + "`");
+        }
+
+        by_value.expand_into(methods, {{"try_as_name", try_as_name},
+                                       {"types", types},
+                                       {"name", input.ident},
+                                       {"ident", variant.ident},
+                                       {"bindings", bindings}});
+        by_ref.expand_into(methods, {{"try_as_ref_name", try_as_ref_name},
+                                     {"ref_types", ref_types},
+                                     {"name", input.ident},
+                                     {"ident", variant.ident},
+                                     {"bindings", bindings}});
+        by_mut.expand_into(methods, {{"try_as_mut_name", try_as_mut_name},
+                                     {"mut_types", mut_types},
+                                     {"name", input.ident},
+                                     {"ident", variant.ident},
+                                     {"bindings", bindings}});
+    }
+
+    return quote("impl #ig #name #tg #wc { #methods }", {{"ig", g.impl_params},
+                                                         {"name", input.ident},
+                                                         {"tg", g.type_args},
+                                                         {"wc", g.where_clause},
+                                                         {"methods", methods}});
+}
 
 }  // namespace varic
