@@ -5,6 +5,7 @@
 #include "../helpers/errors.h"
 #include "../helpers/type_props.h"
 #include "../syntax/quote.h"
+#include "field_wildcard.h"
 
 namespace varic {
 
@@ -93,14 +94,10 @@ Result<TokenStream> enum_discriminants_inner(const DeriveInput& input) {
     }
 
     const Template arm("#name::#ident #params => #discriminants_name::#ident");
-    const TokenStream struct_params = quote("{ .. }");
-    const TokenStream tuple_params = quote("( .. )");
-    const TokenStream unit_params;
+    const FieldWildcard wildcard;
     TokenStream arms;
     for (const Variant& variant : input.variants) {
-        const TokenStream& params = variant.fields.is_named()     ? struct_params
-                                    : variant.fields.is_unnamed() ? tuple_params
-                                                                  : unit_params;
+        const Tokens params = wildcard(variant.fields);
         separate(arms);
         arm.expand_into(arms, {{"name", input.ident},
                                {"ident", variant.ident},

@@ -10,6 +10,7 @@
 #include "../helpers/variant_props.h"
 #include "../syntax/literal.h"
 #include "../syntax/quote.h"
+#include "field_wildcard.h"
 
 namespace varic {
 namespace {
@@ -45,8 +46,7 @@ Result<TokenStream> enum_message_inner(const DeriveInput& input) {
                       {"wc", g.where_clause}});
     }
 
-    const TokenStream tuple_params = quote("(..)");
-    const TokenStream struct_params = quote("{ .. }");
+    const FieldWildcard wildcard;
     const Template serialization_arm(
         "&#name::#ident #params => { static ARR: [&'static str; #count] = [#serializations]; &ARR }");
     const Template message_arm("&#name::#ident #params => ::core::option::Option::Some(#message)");
@@ -62,9 +62,7 @@ Result<TokenStream> enum_message_inner(const DeriveInput& input) {
     for (const Variant& variant : input.variants) {
         const VaricVariantProperties props = VARIC_TRY(get_variant_properties(variant));
 
-        const Tokens params = variant.fields.is_named()     ? Tokens(struct_params)
-                              : variant.fields.is_unnamed() ? Tokens(tuple_params)
-                                                            : Tokens();
+        const Tokens params = wildcard(variant.fields);
         TokenStream serializations;
         const std::vector<TokenTree> names = props.get_serializations(type_properties.case_style);
         for (const TokenTree& serialization : names) {

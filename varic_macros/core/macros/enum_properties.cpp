@@ -6,6 +6,7 @@
 #include "../helpers/type_props.h"
 #include "../helpers/variant_props.h"
 #include "../syntax/quote.h"
+#include "field_wildcard.h"
 
 namespace varic {
 
@@ -28,8 +29,7 @@ Result<TokenStream> enum_properties_inner(const DeriveInput& input) {
                       {"wc", g.where_clause}});
     }
 
-    const TokenStream tuple_params = quote("( .. )");
-    const TokenStream struct_params = quote("{ .. }");
+    const FieldWildcard wildcard;
     const TokenStream catch_all = quote("_ => ::core::option::Option::None");
     const Template string_arm("#key => ::core::option::Option::Some(#value)");
     const Template arm("&#name::#ident #params => { match prop { #string_arms } }");
@@ -40,9 +40,7 @@ Result<TokenStream> enum_properties_inner(const DeriveInput& input) {
         const VaricVariantProperties props = VARIC_TRY(get_variant_properties(variant));
         if (props.disabled) continue;
 
-        const Tokens params = variant.fields.is_named()     ? Tokens(struct_params)
-                              : variant.fields.is_unnamed() ? Tokens(tuple_params)
-                                                            : Tokens();
+        const Tokens params = wildcard(variant.fields);
         // Keys are tried in the order they were written: of a repeated key,
         // the first value wins.
         TokenStream string_arms;

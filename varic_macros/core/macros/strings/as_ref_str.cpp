@@ -6,6 +6,7 @@
 #include "../../helpers/type_props.h"
 #include "../../helpers/variant_props.h"
 #include "../../syntax/quote.h"
+#include "../field_wildcard.h"
 
 namespace varic {
 namespace {
@@ -34,17 +35,14 @@ Result<std::vector<TokenStream>> get_arms(const DeriveInput& input) {
     if (!input.is_enum()) return non_enum_error();
     const VaricTypeProperties type_properties = VARIC_TRY(get_type_properties(input));
 
-    const TokenStream tuple_params = quote("(..)");
-    const TokenStream struct_params = quote("{..}");
+    const FieldWildcard wildcard;
     const Template name_arm("#name::#ident #params => #output");
 
     for (const Variant& variant : input.variants) {
         const VaricVariantProperties props = VARIC_TRY(get_variant_properties(variant));
         if (props.disabled) continue;
         const TokenTree output = props.get_preferred_name(type_properties.case_style, type_properties.prefix);
-        const Tokens params = variant.fields.is_named()     ? Tokens(struct_params)
-                              : variant.fields.is_unnamed() ? Tokens(tuple_params)
-                                                            : Tokens();
+        const Tokens params = wildcard(variant.fields);
         arms.push_back(name_arm.expand(
             {{"name", input.ident}, {"ident", variant.ident}, {"params", params}, {"output", output}}));
     }

@@ -4,6 +4,7 @@
 #include "../../helpers/type_props.h"
 #include "../../helpers/variant_props.h"
 #include "../../syntax/quote.h"
+#include "../field_wildcard.h"
 
 namespace varic {
 
@@ -12,8 +13,7 @@ Result<TokenStream> to_string_inner(const DeriveInput& input) {
     if (!input.is_enum()) return non_enum_error();
     const VaricTypeProperties type_properties = VARIC_TRY(get_type_properties(input));
 
-    const TokenStream tuple_params = quote("(..)");
-    const TokenStream struct_params = quote("{..}");
+    const FieldWildcard wildcard;
     const Template name_arm("#name::#ident #params => ::std::string::String::from(#output)");
     const Template default_arm("#name::#ident(ref s) => ::std::string::String::from(s)");
 
@@ -33,9 +33,7 @@ Result<TokenStream> to_string_inner(const DeriveInput& input) {
         } else {
             const TokenTree output =
                 props.get_preferred_name(type_properties.case_style, type_properties.prefix);
-            const Tokens params = variant.fields.is_named()     ? Tokens(struct_params)
-                                  : variant.fields.is_unnamed() ? Tokens(tuple_params)
-                                                                : Tokens();
+            const Tokens params = wildcard(variant.fields);
             name_arm.expand_into(
                 arms, {{"name", input.ident}, {"ident", variant.ident}, {"params", params}, {"output", output}});
         }
