@@ -191,7 +191,10 @@ Result<std::vector<Meta>> get_metadata_inner(std::string_view name, const std::v
                                          "expected attribute arguments in parentheses: #[" + shown + "(...)]");
         if (attr.style == Attribute::Style::NameValue)
             return CompileError(attr.eq->span(), "expected parentheses: #[" + shown + "(...)]");
-        Cursor input = Cursor::inside(*attr.list);
+        // Items written through a `macro_rules!` fragment arrive wrapped in
+        // invisible groups; the grammar reads what they hold.
+        const TokenStream list = without_invisible_groups(attr.list->stream());
+        Cursor input(list, attr.list->span_close());
         ItemContext context;
         while (!input.at_end()) {
             items.push_back(VARIC_TRY(Meta::parse(input, context)));
@@ -224,8 +227,9 @@ Result<std::vector<VariantMeta>> get_metadata(const Variant& variant) {
     std::vector<VariantMeta> items = VARIC_TRY(get_metadata_inner<VariantMeta>("varic", variant.attrs));
     for (const Attribute& attr : variant.attrs) {
         if (!attr.is("doc") || attr.style != Attribute::Style::NameValue) continue;
-        if (attr.value.size() != 1 || !is_string_literal(attr.value[0])) continue;
-        items.push_back(VariantMeta{VariantMeta::Kind::Documentation, {}, attr.value[0], true, {}});
+        const TokenStream value = without_invisible_groups(attr.value);
+        if (value.size() != 1 || !is_string_literal(value[0])) continue;
+        items.push_back(VariantMeta{VariantMeta::Kind::Documentation, {}, value[0], true, {}});
     }
     return items;
 }

@@ -131,6 +131,17 @@ Result<TokenStream> parse_path(Cursor& input) {
 
 Result<TokenStream> parse_visibility(Cursor& input, const TokenTree** leftover) {
     TokenStream vis;
+    // A `$vis:vis` fragment: an invisible group holding nothing or a visibility.
+    if (const TokenTree* group = input.peek(); group && group->is_group(Delimiter::None)) {
+        const TokenStream inside = without_invisible_groups(group->stream());
+        Cursor inner(inside, group->span_close());
+        const TokenTree* unread = nullptr;
+        if (inside.empty() || (inner.peek_ident("pub") && parse_visibility(inner, &unread).ok() &&
+                               inner.at_end() && !unread)) {
+            vis.push_back(input.advance());
+            return vis;
+        }
+    }
     if (!input.peek_ident("pub")) return vis;
     vis.push_back(input.advance());
     const TokenTree* group = input.peek();

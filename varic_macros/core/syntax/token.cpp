@@ -53,6 +53,36 @@ TokenTree TokenTree::with_spacing(Spacing spacing) const {
     return t;
 }
 
+namespace {
+
+bool has_invisible_group(Tokens tokens) {
+    for (const TokenTree& t : tokens)
+        if (t.is_group() && (t.delimiter() == Delimiter::None || has_invisible_group(t.stream()))) return true;
+    return false;
+}
+
+void append_without_invisible_groups(TokenStream& out, Tokens tokens) {
+    for (const TokenTree& t : tokens) {
+        if (!t.is_group() || !has_invisible_group(Tokens(&t, 1))) {
+            out.push_back(t);
+        } else if (t.delimiter() == Delimiter::None) {
+            append_without_invisible_groups(out, t.stream());
+        } else {
+            TokenStream inner;
+            append_without_invisible_groups(inner, t.stream());
+            out.push_back(TokenTree::group(t.delimiter(), std::move(inner), t.span(), t.span_open(), t.span_close()));
+        }
+    }
+}
+
+}  // namespace
+
+TokenStream without_invisible_groups(Tokens tokens) {
+    TokenStream out;
+    append_without_invisible_groups(out, tokens);
+    return out;
+}
+
 Span locate(const TokenTree& token) { return token.is_group() ? token.span_open() : token.span(); }
 
 }  // namespace varic

@@ -84,6 +84,11 @@ private:
 // Appends copies of `tokens` to `out`.
 inline void extend(TokenStream& out, Tokens tokens) { out.insert(out.end(), tokens.begin(), tokens.end()); }
 
+// `tokens` with every invisible group (the `Delimiter::None` groups in which
+// a `macro_rules!` macro hands over a fragment such as `$name:literal`)
+// replaced by its contents, at every depth.
+TokenStream without_invisible_groups(Tokens tokens);
+
 // The span a message points at when it is located at this token: a group's
 // opening delimiter, any other token's own span.
 Span locate(const TokenTree& token);
