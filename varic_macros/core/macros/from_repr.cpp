@@ -53,6 +53,15 @@ TokenStream find_repr_type(const std::optional<TokenStream>& enum_repr, bool& si
     return usize_type;
 }
 
+// Whether the expression's value starts with a unary minus, also when a
+// `macro_rules!` fragment (an invisible group) or parentheses hold it.
+bool is_negated(Tokens expr) {
+    while (!expr.empty() &&
+           (expr.front().is_group(Delimiter::None) || expr.front().is_group(Delimiter::Parenthesis)))
+        expr = expr.front().stream();
+    return !expr.empty() && expr.front().is_punct('-');
+}
+
 }  // namespace
 
 Result<TokenStream> from_repr_inner(const DeriveInput& input) {
@@ -90,8 +99,8 @@ Result<TokenStream> from_repr_inner(const DeriveInput& input) {
             // `usize` cannot hold it, and the constant would not compile: say
             // what to do about it rather than leave rustc's complaint about
             // negating an unsigned value.
-            if (!signed_repr && variant.discriminant->front().is_punct('-'))
-                return CompileError::spanned(*variant.discriminant,
+            if (!signed_repr && is_negated(*variant.discriminant))
+                return CompileError::spanned(without_invisible_groups(*variant.discriminant),
                                              "negative discriminant, but `from_repr` takes a `" +
                                                  std::string(last_segment_ident(repr_type)->text()) +
                                                  "`; give the enum a signed integer representation such as "

@@ -224,6 +224,11 @@ TEST(FromRepr, Errors) {
          "negative discriminant, but `from_repr` takes a `usize`; give the enum a signed integer representation "
          "such as `#[repr(isize)]`",
          "-"},
+        // Inside parentheses too; the message starts at the whole expression.
+        {"enum E { A = ((-5)) }",
+         "negative discriminant, but `from_repr` takes a `usize`; give the enum a signed integer representation "
+         "such as `#[repr(isize)]`",
+         "("},
     };
     for (const Failure& c : cases) {
         const Source source(c.source);
@@ -235,7 +240,7 @@ TEST(FromRepr, Errors) {
         const auto& messages = out.error().messages();
         ASSERT_EQ(messages.size(), 1u) << c.source;
         EXPECT_EQ(messages[0].text, c.message) << c.source;
-        const Span at = c.at.empty() ? Span::call_site() : source.span_of(c.at);
+        const Span at = c.at.empty() ? Span::call_site() : c.at == "(" ? source.group_of('(') : source.span_of(c.at);
         EXPECT_EQ(messages[0].start, at) << c.source;
     }
 }

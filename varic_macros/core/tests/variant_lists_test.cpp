@@ -1,6 +1,9 @@
 // VariantArray, EnumCount and VariantNames on enum source text.
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 #include "macros/enum_count.h"
 #include "macros/enum_variant_array.h"
 #include "macros/enum_variant_names.h"
@@ -97,6 +100,77 @@ TEST(VariantNames, Outputs) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(generate(enum_variant_names_inner, c.source), expected_of(c.expected)) << c.source;
+}
+
+// The literals of the output, at any depth, in order.
+std::vector<TokenTree> literals_of(Tokens tokens) {
+    std::vector<TokenTree> out;
+    for (const TokenTree& t : tokens) {
+        if (t.is_group()) {
+            for (TokenTree& inner : literals_of(t.stream())) out.push_back(std::move(inner));
+        } else if (t.is_literal()) {
+            out.push_back(t);
+        }
+    }
+    return out;
+}
+
+// A name copied from an attribute is that literal, as written and at its
+// span; a name made from the identifier or with the prefix is a new literal
+// (no input literal behind it) at the chosen name's span.
+TEST(VariantNames, LiteralsAndSpans) {
+    struct Expected {
+        std::string_view text;
+        std::string_view at;  // the source token whose span it carries
+        bool copied;          // the input literal itself, written as it was
+    };
+    const struct {
+        std::string_view source;
+        std::vector<Expected> names;
+    } cases[] = {
+        {"#[varic(serialize_all = \"snake_case\")] enum E { OneTwo, #[varic(to_string = r\"t\\n\")] B, "
+         "#[varic(serialize = \"s\", serialize = \"longest\")] C }",
+         {{"\"one_two\"", "OneTwo", false}, {"r\"t\\n\"", "r\"t\\n\"", true}, {"\"longest\"", "\"longest\"", true}}},
+        {"#[varic(serialize_all = \"snake_case\", prefix = \"/\")] enum E { OneTwo, "
+         "#[varic(to_string = r\"t\\n\")] B }",
+         {{"\"/one_two\"", "OneTwo", false}, {"\"/t\\\\n\"", "r\"t\\n\"", false}}},
+    };
+    for (const auto& c : cases) {
+        const test::Source source(c.source);
+        const Result<TokenStream> out = enum_variant_names_inner(source.parse());
+        ASSERT_TRUE(out) << c.source;
+        const std::vector<TokenTree> literals = literals_of(*out);
+        ASSERT_EQ(literals.size(), c.names.size()) << c.source;
+        for (std::size_t i = 0; i < literals.size(); ++i) {
+            const Expected& want = c.names[i];
+            EXPECT_EQ(literals[i].text(), want.text) << c.source;
+            EXPECT_EQ(literals[i].span(), source.span_of(want.at)) << c.source << " " << want.text;
+            EXPECT_EQ(literals[i].origin(), want.copied ? source.span_of(want.at) : Span::call_site())
+                << c.source << " " << want.text;
+        }
+    }
+}
+
+// Every element names the enum and the variant with their own spans.
+TEST(VariantArray, Spans) {
+    const test::Source source("enum Color<T> { Red, Green = 4 }");
+    const Result<TokenStream> out = static_variants_array_inner(source.parse());
+    ASSERT_TRUE(out);
+    // `impl <T> ::varic::VariantArray for Color <T> { const VARIANTS : ... = & [ ... ] ; }`
+    const Tokens body = out->back().stream();
+    ASSERT_TRUE(body[body.size() - 2].is_group(Delimiter::Bracket));
+    const Tokens elements = body[body.size() - 2].stream();
+    // Color :: Red , Color :: Green
+    ASSERT_EQ(elements.size(), 9u);
+    for (std::size_t at : {0u, 5u}) {
+        ASSERT_TRUE(elements[at].is_ident("Color"));
+        EXPECT_EQ(elements[at].span(), source.span_of("Color"));
+    }
+    ASSERT_TRUE(elements[3].is_ident("Red"));
+    EXPECT_EQ(elements[3].span(), source.span_of("Red"));
+    ASSERT_TRUE(elements[8].is_ident("Green"));
+    EXPECT_EQ(elements[8].span(), source.span_of("Green"));
+    for (std::size_t at : {1u, 2u, 4u, 6u, 7u}) EXPECT_EQ(elements[at].span(), Span::call_site()) << at;
 }
 
 }  // namespace

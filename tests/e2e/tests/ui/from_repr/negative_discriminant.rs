@@ -17,6 +17,22 @@ enum CRepr {
     B = -5,
 }
 
+// Also when a `macro_rules!` fragment or parentheses hold the value.
+macro_rules! with_value {
+    ($name:ident = $value:expr) => {
+        #[derive(FromRepr)]
+        enum $name {
+            A = $value,
+        }
+    };
+}
+with_value!(FromFragment = -3);
+
+#[derive(FromRepr)]
+enum Parenthesised {
+    A = (-2),
+}
+
 // A signed representation takes it.
 #[derive(FromRepr)]
 #[repr(i16)]
