@@ -19,8 +19,9 @@ std::string escape_string(std::string_view value) {
         case '\0': out += "\\0"; break;
         default:
             if (c < 0x20 || c == 0x7f) {
+                // As the compiler writes it: no leading zero digit.
                 out += "\\u{";
-                out.push_back(hex[c >> 4]);
+                if (c >> 4) out.push_back(hex[c >> 4]);
                 out.push_back(hex[c & 15]);
                 out.push_back('}');
             } else {

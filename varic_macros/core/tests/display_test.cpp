@@ -225,6 +225,12 @@ TEST(Display, Arms) {
          R"(#[allow(unused_variables)] E::A(ref field0) => ::core::fmt::Display::fmt(&format!("{0}", field0), f))"},
         {R"(enum E { #[varic(to_string = "{0} {x}")] A(u8, u16) })",
          R"(#[allow(unused_variables)] E::A(ref field0, ref field1) => ::core::fmt::Display::fmt(&format!("{0} {x}", field0, field1), f))"},
+        // Without fields the argument list is empty, its comma still written.
+        {R"(enum E { #[varic(to_string = "{0}")] A(), #[varic(to_string = "{x}")] B {} })",
+         R"(#[allow(unused_variables)] E::A() => ::core::fmt::Display::fmt(&format!("{0}",), f), )"
+         R"(#[allow(unused_variables)] E::B {} => ::core::fmt::Display::fmt(&format!("{x}",), f))"},
+        // "}}" goes first, leaving an unclosed "{": no placeholder.
+        {R"(enum E { #[varic(to_string = "{}}")] A(u8) })", R"(E::A(ref field0) => ::core::fmt::Display::fmt("{}}", f))"},
         {R"(enum E { A(), B(u8, u8), #[varic(to_string = "{{0}}")] C(u8) })",
          R"(E::A() => ::core::fmt::Display::fmt("A", f), E::B(ref field0, ref field1) => ::core::fmt::Display::fmt("B", f), )"
          R"(E::C(ref field0) => ::core::fmt::Display::fmt("{{0}}", f))"},

@@ -498,6 +498,8 @@ TEST(VariantNaming, PrefixedNames) {
          R"(r"C:\dir")"},
         {R"(#[varic(prefix = "\n\t")] enum E { #[varic(serialize = "q\"")] Red })", R"("\n\tq\"")", R"("q\"")"},
         {R"(#[varic(prefix = "é_", serialize_all = "snake_case")] enum E { r#Type })", R"("é_r_type")", "r#Type"},
+        // Control characters are written as the compiler writes them.
+        {R"(#[varic(prefix = "\x01\x1b\x7f")] enum E { Red })", R"("\u{1}\u{1b}\u{7f}Red")", "Red"},
     };
     for (const Case& c : cases) {
         const Source source(c.source);
