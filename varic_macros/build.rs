@@ -6,6 +6,14 @@
 //! the `cc` crate picks and configures, then archived by `cc`. An object is
 //! reused while it is newer than its source and every header, and the
 //! compiler command has not changed.
+//!
+//! Build cost: this script runs in every clean build of every user, so the
+//! engine is compiled without debug information (which nearly doubles the
+//! compile time of a translation unit) and the largest sources start first,
+//! so that the slowest unit does not start last and lengthen the build.
+//! Compiling the sources in parallel builds faster than a few unity units:
+//! with a core per unit, the build takes as long as its slowest unit, and
+//! the slowest sources are single files already (README.md, Performance).
 
 use std::env;
 use std::ffi::OsString;
@@ -28,7 +36,8 @@ fn main() {
 
     let mut tree = SourceTree::default();
     tree.walk(&core, &unit_tests);
-    tree.sources.sort();
+    // Largest first (ties in path order, so the order is stable).
+    tree.sources.sort_by_key(|source| (std::cmp::Reverse(size(source)), source.clone()));
     if tree.sources.is_empty() {
         panic!("no .cpp file under {}", core.display());
     }
@@ -38,6 +47,7 @@ fn main() {
         .cpp(true)
         .flag("-std=c++20")
         .opt_level(2)
+        .debug(false)
         .warnings(true)
         .extra_warnings(true)
         .include(&core);
@@ -109,6 +119,10 @@ struct Job {
     source: PathBuf,
     object: PathBuf,
     fresh: bool,
+}
+
+fn size(path: &Path) -> u64 {
+    fs::metadata(path).map(|m| m.len()).unwrap_or(0)
 }
 
 fn modified(path: &Path) -> Option<SystemTime> {

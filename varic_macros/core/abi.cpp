@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <iterator>
 #include <new>
 #include <optional>
 #include <string>
@@ -10,7 +11,10 @@
 #include <vector>
 
 #include "lib.h"
+#include "syntax/compile_error.h"
+#include "syntax/derive_input.h"
 #include "syntax/limits.h"
+#include "syntax/unicode.h"
 
 namespace varic {
 namespace {
@@ -50,42 +54,95 @@ private:
 struct OpenGroup {
     Delimiter delimiter;
     Span span, open, close;
-    TokenStream tokens;
+    // Where its tokens start in decode's `pending`.
+    std::size_t first;
 };
 
-// The input records as token trees; an error message for a malformed buffer.
-std::optional<TokenStream> decode(const std::uint8_t* data, std::size_t size, std::string& error) {
+// The characters a Rust punctuation token can be made of.
+bool is_punct_char(std::uint8_t c) {
+    const std::string_view chars = "=<>!~+-*/%^&|@.,;:#$?'";
+    return c != 0 && chars.find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+bool is_utf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        // Token text is nearly all ASCII: one comparison a byte.
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        const unicode::DecodedChar c = unicode::decode_at(text, at);
+        if (!c.valid) return false;
+        at += c.length;
+    }
+    return true;
+}
+
+// What the input records decode to: the item's tokens; or, for well-formed
+// records that exceed a limit, the compile error at the token where the
+// limit was crossed; or, for records that are not well-formed, why not.
+struct Decoded {
+    TokenStream tokens;
+    std::optional<CompileError> limit;
+    std::string malformed;
+};
+
+// Reads every record, also past a limit, so that a malformed buffer is
+// always told apart from a well-formed one that is too large. Past a limit
+// nothing is built any more: only the group balance is followed.
+Decoded decode(const std::uint8_t* data, std::size_t size) {
+    Decoded result;
     Reader in(data, size);
     std::vector<OpenGroup> stack;
-    stack.push_back({Delimiter::None, {}, {}, {}, {}});
+    stack.push_back({Delimiter::None, {}, {}, {}, 0});
+    // The tokens of every open group, innermost last; a group's tokens move
+    // out when it closes, so each group's storage is allocated once, at its
+    // size.
+    TokenStream pending;
+    std::size_t depth = 0;
+    std::size_t count = 0;
     auto fail = [&](const char* why) {
-        error = std::string("malformed token buffer: ") + why;
-        return std::nullopt;
+        result.malformed = std::string("malformed token buffer: ") + why;
+        result.tokens.clear();
+        return std::move(result);
+    };
+    // Counts one more token; once the item holds more than varic supports,
+    // the error is at the first token past the limit.
+    auto counted = [&](Span span) {
+        if (result.limit || ++count <= kMaxTokens) return;
+        result.limit = CompileError(span, "the item has more tokens than varic supports (" +
+                                              std::to_string(kMaxTokens) + ")");
+        stack.clear();
     };
     while (!in.done()) {
         const std::uint8_t kind = *in.byte();
-        TokenStream& out = stack.back().tokens;
         switch (kind) {
         case kIdent: {
             auto span = in.u32();
             auto text = span ? in.text() : std::nullopt;
-            if (!text || text->empty()) return fail("identifier");
-            out.push_back(TokenTree::ident(std::move(*text), Span{*span}));
+            if (!text || text->empty() || !is_utf8(*text)) return fail("identifier");
+            counted(Span{*span});
+            if (!result.limit) pending.push_back(TokenTree::ident(std::move(*text), Span{*span}));
             break;
         }
         case kPunct: {
             auto span = in.u32();
             auto ch = span ? in.byte() : std::nullopt;
             auto spacing = ch ? in.byte() : std::nullopt;
-            if (!spacing || *spacing > 1 || *ch == 0 || *ch >= 0x80) return fail("punctuation");
-            out.push_back(TokenTree::punct(static_cast<char>(*ch), static_cast<Spacing>(*spacing), Span{*span}));
+            if (!spacing || *spacing > 1 || !is_punct_char(*ch)) return fail("punctuation");
+            counted(Span{*span});
+            if (!result.limit)
+                pending.push_back(
+                    TokenTree::punct(static_cast<char>(*ch), static_cast<Spacing>(*spacing), Span{*span}));
             break;
         }
         case kLiteral: {
             auto span = in.u32();
             auto text = span ? in.text() : std::nullopt;
-            if (!text || text->empty()) return fail("literal");
-            out.push_back(TokenTree::literal(std::move(*text), Span{*span}, Span{*span}));
+            if (!text || text->empty() || !is_utf8(*text)) return fail("literal");
+            counted(Span{*span});
+            if (!result.limit)
+                pending.push_back(TokenTree::literal(std::move(*text), Span{*span}, Span{*span}));
             break;
         }
         case kOpen: {
@@ -94,41 +151,60 @@ std::optional<TokenStream> decode(const std::uint8_t* data, std::size_t size, st
             auto open = span ? in.u32() : std::nullopt;
             auto close = open ? in.u32() : std::nullopt;
             if (!close || *delimiter > 3) return fail("group");
-            if (stack.size() > kMaxNesting) {
-                error = "the item nests delimiters more deeply than varic supports (" +
-                        std::to_string(kMaxNesting) + " levels)";
-                return std::nullopt;
+            counted(Span{*open});
+            if (++depth > kMaxNesting && !result.limit) {
+                // At the opening delimiter alone: the group itself may reach
+                // to the end of the item.
+                result.limit = CompileError(Span{*open},
+                                            "the item nests delimiters more deeply than varic supports (" +
+                                                std::to_string(kMaxNesting) + " levels)");
+                stack.clear();
             }
-            stack.push_back({static_cast<Delimiter>(*delimiter), Span{*span}, Span{*open}, Span{*close}, {}});
+            if (!result.limit)
+                stack.push_back(
+                    {static_cast<Delimiter>(*delimiter), Span{*span}, Span{*open}, Span{*close}, pending.size()});
             break;
         }
         case kClose: {
-            if (stack.size() == 1) return fail("unbalanced group");
-            OpenGroup group = std::move(stack.back());
+            if (depth == 0) return fail("unbalanced group");
+            --depth;
+            if (result.limit) break;
+            const OpenGroup group = stack.back();
             stack.pop_back();
-            stack.back().tokens.push_back(
-                TokenTree::group(group.delimiter, std::move(group.tokens), group.span, group.open, group.close));
+            const auto first = pending.begin() + static_cast<std::ptrdiff_t>(group.first);
+            TokenStream tokens(std::make_move_iterator(first), std::make_move_iterator(pending.end()));
+            pending.erase(first, pending.end());
+            pending.push_back(
+                TokenTree::group(group.delimiter, std::move(tokens), group.span, group.open, group.close));
             break;
         }
         default:
             return fail("unknown record");
         }
     }
-    if (stack.size() != 1) return fail("unclosed group");
-    return std::move(stack.back().tokens);
+    if (depth != 0) return fail("unclosed group");
+    if (!result.limit) result.tokens = std::move(pending);
+    return result;
 }
 
 class Writer {
 public:
     void byte(std::uint8_t b) { out_.push_back(b); }
+    // Whole runs of bytes at a time: a byte at a time costs more than the
+    // engine's own work on the output.
     void u32(std::uint32_t v) {
-        for (int k = 0; k < 4; ++k) out_.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
+        const std::uint8_t le[4] = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
+                                    static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)};
+        out_.insert(out_.end(), le, le + 4);
     }
     void text(const std::string& s) {
         u32(static_cast<std::uint32_t>(s.size()));
-        out_.insert(out_.end(), s.begin(), s.end());
+        const auto* data = reinterpret_cast<const std::uint8_t*>(s.data());
+        out_.insert(out_.end(), data, data + s.size());
     }
     std::vector<std::uint8_t>& bytes() { return out_; }
+    // Past the output limit: the rest need not be written.
+    bool full() const { return out_.size() > kMaxOutputBytes; }
 
 private:
     std::vector<std::uint8_t> out_;
@@ -136,6 +212,7 @@ private:
 
 void encode(Writer& out, Tokens tokens) {
     for (const TokenTree& t : tokens) {
+        if (out.full()) return;
         switch (t.kind()) {
         case TokenTree::Kind::Ident:
             out.byte(kIdent);
@@ -165,7 +242,7 @@ void encode(Writer& out, Tokens tokens) {
     }
 }
 
-varic_bytes hand_over(const void* data, std::size_t size) {
+varic_bytes hand_over(const void* data, std::size_t size) noexcept {
     varic_bytes bytes{nullptr, 0};
     if (size == 0) return bytes;
     bytes.ptr = static_cast<std::uint8_t*>(std::malloc(size));
@@ -180,6 +257,13 @@ int32_t failed(varic_bytes* out, std::string_view message) noexcept {
     return VARIC_FAILED;
 }
 
+// The span an error about the whole derive output points at: the item's
+// name, or the call site when the item does not parse.
+Span item_name_span(Tokens input) {
+    Result<DeriveInput> parsed = parse_derive_input(input);
+    return parsed ? parsed->ident.span() : Span::call_site();
+}
+
 }  // namespace
 }  // namespace varic
 
@@ -190,18 +274,30 @@ extern "C" int32_t varic_expand(uint32_t derive, const uint8_t* input, size_t in
     try {
         if (derive >= kDeriveCount) return failed(out, "unknown derive " + std::to_string(derive));
         if (!input && input_len != 0) return failed(out, "malformed token buffer: no data");
-        std::string error;
-        std::optional<TokenStream> tokens = decode(input, input_len, error);
-        if (!tokens) return failed(out, error);
-        const TokenStream output = expand(derive, *tokens);
+        Decoded decoded = decode(input, input_len);
+        if (!decoded.malformed.empty()) return failed(out, decoded.malformed);
         Writer writer;
-        encode(writer, output);
+        if (decoded.limit) {
+            encode(writer, render(*decoded.limit));
+        } else {
+            const TokenStream output = expand(derive, decoded.tokens);
+            encode(writer, output);
+            if (writer.full()) {
+                const CompileError error(item_name_span(decoded.tokens),
+                                         "the derive's output is larger than varic supports (" +
+                                             std::to_string(kMaxOutputBytes >> 20) + " MiB)");
+                writer = Writer();
+                encode(writer, render(error));
+            }
+        }
         *out = hand_over(writer.bytes().data(), writer.bytes().size());
-        if (!writer.bytes().empty() && !out->ptr) return VARIC_FAILED;
+        if (!writer.bytes().empty() && !out->ptr)
+            return failed(out, "varic ran out of memory while expanding the derive");
         return VARIC_OK;
     } catch (const std::bad_alloc&) {
         return failed(out, "varic ran out of memory while expanding the derive");
     } catch (const std::exception& e) {
+        // Building the message allocates, which may fail in turn.
         try {
             return failed(out, std::string("varic failed to expand the derive: ") + e.what());
         } catch (...) {

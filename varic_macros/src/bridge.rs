@@ -11,9 +11,16 @@
 //! An engine that fails, or answers with malformed records, is a fault of
 //! varic, not of the user's code: the bridge panics, and the compiler reports
 //! the derive as failed with the message.
+//!
+//! Cost: this crate is compiled without optimisation in every debug build
+//! of its users, and everything here runs once per token, so the code does
+//! the least per token: one buffer append per record, no formatting
+//! machinery, literals built on this side of the compiler's bridge where
+//! `proc_macro` can (`Literal::string`, `Literal::usize_suffixed`, ...)
+//! rather than by a parse that the compiler does in a round trip, and no
+//! round trip to drop a group (see `Encoder::encode`).
 
-use std::fmt::Display;
-use std::io::Write;
+use std::mem::ManuallyDrop;
 
 use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
 
@@ -95,6 +102,11 @@ struct Encoder {
     literals: Vec<(u32, Literal)>,
 }
 
+/// `v` as the four little-endian bytes of the buffer format.
+fn le(v: u32) -> [u8; 4] {
+    [v as u8, (v >> 8) as u8, (v >> 16) as u8, (v >> 24) as u8]
+}
+
 impl Encoder {
     fn new() -> Self {
         Encoder {
@@ -118,58 +130,83 @@ impl Encoder {
             };
             match tree {
                 TokenTree::Ident(ident) => {
-                    self.buffer.push(records::IDENT);
-                    self.span(ident.span());
-                    self.text(&ident);
+                    let id = self.fresh(ident.span());
+                    let text = ident.to_string();
+                    self.text_record(records::IDENT, id, &text);
                 }
                 TokenTree::Punct(punct) => {
-                    self.buffer.push(records::PUNCT);
-                    self.span(punct.span());
-                    let ch = u8::try_from(punct.as_char()).expect("punctuation is ASCII");
+                    let id = self.fresh(punct.span());
+                    let ch = punct.as_char();
+                    assert!(ch.is_ascii(), "punctuation is ASCII");
                     let spacing = match punct.spacing() {
                         Spacing::Alone => 0,
                         Spacing::Joint => 1,
                     };
-                    self.buffer.extend([ch, spacing]);
+                    let [a, b, c, d] = le(id);
+                    self.buffer
+                        .extend_from_slice(&[records::PUNCT, a, b, c, d, ch as u8, spacing]);
                 }
                 TokenTree::Literal(literal) => {
-                    self.buffer.push(records::LITERAL);
-                    let id = self.span(literal.span());
-                    self.text(&literal);
+                    let id = self.fresh(literal.span());
+                    let text = literal.to_string();
+                    self.text_record(records::LITERAL, id, &text);
                     self.literals.push((id, literal));
                 }
                 TokenTree::Group(group) => {
-                    self.buffer.push(records::OPEN);
-                    self.buffer.push(match group.delimiter() {
+                    let delimiter = match group.delimiter() {
                         Delimiter::Parenthesis => records::PARENTHESIS,
                         Delimiter::Brace => records::BRACE,
                         Delimiter::Bracket => records::BRACKET,
                         Delimiter::None => records::NONE,
-                    });
-                    self.span(group.span());
-                    self.span(group.span_open());
-                    self.span(group.span_close());
+                    };
+                    let [a, b, c, d] = le(self.fresh(group.span()));
+                    let [e, f, g, h] = le(self.fresh(group.span_open()));
+                    let [i, j, k, l] = le(self.fresh(group.span_close()));
+                    self.buffer.extend_from_slice(&[
+                        records::OPEN,
+                        delimiter,
+                        a,
+                        b,
+                        c,
+                        d,
+                        e,
+                        f,
+                        g,
+                        h,
+                        i,
+                        j,
+                        k,
+                        l,
+                    ]);
                     stack.push(group.stream().into_iter());
+                    // Dropping the group would cost a round trip to the
+                    // compiler to release its handle on the group's tokens,
+                    // which `stream()` has already copied; the compiler
+                    // releases every handle of this call when the derive
+                    // returns anyway.
+                    let _ = ManuallyDrop::new(group);
                 }
             }
         }
+        assert!(
+            u32::try_from(self.spans.len()).is_ok(),
+            "fewer than 2^32 spans"
+        );
     }
 
-    /// Gives `span` a fresh id and writes it.
-    fn span(&mut self, span: Span) -> u32 {
-        let id = u32::try_from(self.spans.len()).expect("fewer than 2^32 spans");
+    /// Gives `span` a fresh id.
+    fn fresh(&mut self, span: Span) -> u32 {
+        let id = self.spans.len() as u32;
         self.spans.push(span);
-        self.buffer.extend(id.to_le_bytes());
         id
     }
 
-    /// Writes the length-prefixed text of a token as the token prints it.
-    fn text(&mut self, token: &dyn Display) {
-        let at = self.buffer.len();
-        self.buffer.extend([0; 4]);
-        write!(self.buffer, "{token}").expect("writing to a Vec cannot fail");
-        let len = u32::try_from(self.buffer.len() - at - 4).expect("token text under 4 GiB");
-        self.buffer[at..at + 4].copy_from_slice(&len.to_le_bytes());
+    /// A record of `kind`, span `id` and a length-prefixed `text`.
+    fn text_record(&mut self, kind: u8, id: u32, text: &str) {
+        let [a, b, c, d] = le(id);
+        let [e, f, g, h] = le(u32::try_from(text.len()).expect("token text under 4 GiB"));
+        self.buffer.extend_from_slice(&[kind, a, b, c, d, e, f, g, h]);
+        self.buffer.extend_from_slice(text.as_bytes());
     }
 }
 
@@ -228,7 +265,12 @@ impl Rebuilder<'_> {
                 }
                 Record::Close => {
                     let done = open.pop().expect("records checks that groups balance");
-                    let mut group = Group::new(done.delimiter, done.trees.into_iter().collect());
+                    let stream = if done.trees.is_empty() {
+                        TokenStream::new()
+                    } else {
+                        done.trees.into_iter().collect()
+                    };
+                    let mut group = Group::new(done.delimiter, stream);
                     group.set_span(done.span);
                     TokenTree::Group(group)
                 }
@@ -253,6 +295,9 @@ impl Rebuilder<'_> {
 
     fn literal(&self, origin: u32, text: &str) -> Literal {
         if origin == 0 {
+            if let Some(literal) = built_here(text) {
+                return literal;
+            }
             return match text.parse::<Literal>() {
                 Ok(literal) => literal,
                 Err(_) => panic!("varic: malformed engine output: `{text}` is not a literal"),
@@ -265,6 +310,45 @@ impl Rebuilder<'_> {
             }
         }
     }
+}
+
+/// The literal written as `text`, for the forms that `proc_macro` builds
+/// without asking the compiler to parse them: a string literal with nothing
+/// to escape (`Literal::string` writes it back exactly as it is), and a
+/// decimal integer, bare or with the `usize` suffix. `None` for any other
+/// form, which is parsed instead.
+fn built_here(text: &str) -> Option<Literal> {
+    let bytes = text.as_bytes();
+    if bytes.len() >= 2 && bytes[0] == b'"' && bytes[bytes.len() - 1] == b'"' {
+        let value = &text[1..text.len() - 1];
+        for &b in value.as_bytes() {
+            if b == b'"' || b == b'\\' || b < 0x20 || b == 0x7f {
+                return None;
+            }
+        }
+        return Some(Literal::string(value));
+    }
+    let (digits, suffixed) = match text.strip_suffix("usize") {
+        Some(digits) => (digits, true),
+        None => (text, false),
+    };
+    // Digits alone, without a leading zero: the number prints back the same.
+    if digits.is_empty() || digits.len() > 19 || (digits.len() > 1 && digits.as_bytes()[0] == b'0') {
+        return None;
+    }
+    let mut value: u64 = 0;
+    for &b in digits.as_bytes() {
+        if !b.is_ascii_digit() {
+            return None;
+        }
+        value = value * 10 + u64::from(b - b'0');
+    }
+    let value = usize::try_from(value).ok()?;
+    Some(if suffixed {
+        Literal::usize_suffixed(value)
+    } else {
+        Literal::usize_unsuffixed(value)
+    })
 }
 
 fn ident(text: &str, span: Span) -> Ident {

@@ -13,8 +13,34 @@ pub(crate) const BRACE: u8 = 1;
 pub(crate) const BRACKET: u8 = 2;
 pub(crate) const NONE: u8 = 3;
 
-/// The characters a Rust punctuation token can be made of.
-const PUNCT_CHARS: &[u8] = b"=<>!~+-*/%^&|@.,;:#$?'";
+/// Whether `ch` is one of the characters a Rust punctuation token can be
+/// made of.
+fn is_punct_char(ch: u8) -> bool {
+    matches!(
+        ch,
+        b'=' | b'<'
+            | b'>'
+            | b'!'
+            | b'~'
+            | b'+'
+            | b'-'
+            | b'*'
+            | b'/'
+            | b'%'
+            | b'^'
+            | b'&'
+            | b'|'
+            | b'@'
+            | b'.'
+            | b','
+            | b';'
+            | b':'
+            | b'#'
+            | b'$'
+            | b'?'
+            | b'\''
+    )
+}
 
 #[derive(Debug, PartialEq, Eq)]
 pub(crate) enum Record<'a> {
@@ -39,6 +65,12 @@ pub(crate) enum Record<'a> {
     Close,
 }
 
+/// The records of a buffer, one at a time.
+///
+/// The proc-macro crate is built without optimisation in a user's debug
+/// build, and this runs once per output token: each record is read with
+/// plain indexing in one function, and the error texts are only built for a
+/// buffer that is malformed.
 pub(crate) struct Records<'a> {
     bytes: &'a [u8],
     pos: usize,
@@ -56,97 +88,118 @@ impl<'a> Records<'a> {
 
     /// The next record, `None` at the end of a well-formed buffer.
     pub(crate) fn next_record(&mut self) -> Result<Option<Record<'a>>, String> {
-        if self.pos == self.bytes.len() {
+        let bytes = self.bytes;
+        let at = self.pos;
+        if at == bytes.len() {
             return if self.depth == 0 {
                 Ok(None)
             } else {
                 Err(format!("{} group(s) left open at the end", self.depth))
             };
         }
-        let start = self.pos;
-        let record = self
-            .record()
-            .map_err(|e| format!("record at byte {start}: {e}"))?;
-        Ok(Some(record))
-    }
-
-    fn record(&mut self) -> Result<Record<'a>, String> {
-        match self.u8()? {
+        let left = bytes.len() - at;
+        let record = match bytes[at] {
             IDENT => {
-                let span = self.u32()?;
-                let text = self.text()?;
-                if text.is_empty() || text == "r#" {
-                    return Err("empty identifier".to_owned());
+                if left < 9 {
+                    return Err(truncated(at, 9, left));
                 }
-                Ok(Record::Ident { span, text })
+                let span = le32(bytes, at + 1);
+                let text = text(bytes, at, at + 5)?;
+                if text.is_empty() || text == "r#" {
+                    return Err(malformed(at, "empty identifier".to_owned()));
+                }
+                self.pos = at + 9 + text.len();
+                Record::Ident { span, text }
             }
             PUNCT => {
-                let span = self.u32()?;
-                let ch = self.u8()?;
-                if !PUNCT_CHARS.contains(&ch) {
-                    return Err(format!("{ch:#04x} is not a punctuation character"));
+                if left < 7 {
+                    return Err(truncated(at, 7, left));
                 }
-                let joint = match self.u8()? {
+                let span = le32(bytes, at + 1);
+                let ch = bytes[at + 5];
+                if !is_punct_char(ch) {
+                    return Err(malformed(
+                        at,
+                        format!("{ch:#04x} is not a punctuation character"),
+                    ));
+                }
+                let joint = match bytes[at + 6] {
                     0 => false,
                     1 => true,
-                    other => return Err(format!("unknown spacing {other}")),
+                    other => return Err(malformed(at, format!("unknown spacing {other}"))),
                 };
-                Ok(Record::Punct {
+                self.pos = at + 7;
+                Record::Punct {
                     span,
-                    ch: char::from(ch),
+                    ch: ch as char,
                     joint,
-                })
+                }
             }
             LITERAL => {
-                let span = self.u32()?;
-                let origin = self.u32()?;
-                let text = self.text()?;
-                Ok(Record::Literal { span, origin, text })
+                if left < 13 {
+                    return Err(truncated(at, 13, left));
+                }
+                let span = le32(bytes, at + 1);
+                let origin = le32(bytes, at + 5);
+                let text = text(bytes, at, at + 9)?;
+                self.pos = at + 13 + text.len();
+                Record::Literal { span, origin, text }
             }
             OPEN => {
-                let delimiter = self.u8()?;
-                if delimiter > NONE {
-                    return Err(format!("unknown delimiter {delimiter}"));
+                if left < 6 {
+                    return Err(truncated(at, 6, left));
                 }
-                let span = self.u32()?;
+                let delimiter = bytes[at + 1];
+                if delimiter > NONE {
+                    return Err(malformed(at, format!("unknown delimiter {delimiter}")));
+                }
+                let span = le32(bytes, at + 2);
                 self.depth += 1;
-                Ok(Record::Open { delimiter, span })
+                self.pos = at + 6;
+                Record::Open { delimiter, span }
             }
             CLOSE => {
                 if self.depth == 0 {
-                    return Err("a group close without an open group".to_owned());
+                    return Err(malformed(
+                        at,
+                        "a group close without an open group".to_owned(),
+                    ));
                 }
                 self.depth -= 1;
-                Ok(Record::Close)
+                self.pos = at + 1;
+                Record::Close
             }
-            other => Err(format!("unknown token kind {other}")),
-        }
+            other => return Err(malformed(at, format!("unknown token kind {other}"))),
+        };
+        Ok(Some(record))
     }
+}
 
-    fn take(&mut self, n: usize) -> Result<&'a [u8], String> {
-        let available = self.bytes.len() - self.pos;
-        if n > available {
-            return Err(format!("needs {n} more byte(s), {available} left"));
-        }
-        let taken = &self.bytes[self.pos..self.pos + n];
-        self.pos += n;
-        Ok(taken)
-    }
+fn le32(bytes: &[u8], at: usize) -> u32 {
+    (bytes[at] as u32)
+        | (bytes[at + 1] as u32) << 8
+        | (bytes[at + 2] as u32) << 16
+        | (bytes[at + 3] as u32) << 24
+}
 
-    fn u8(&mut self) -> Result<u8, String> {
-        Ok(self.take(1)?[0])
+/// The length-prefixed text whose length is at `len_at`, in the record that
+/// starts at `at`.
+fn text(bytes: &[u8], at: usize, len_at: usize) -> Result<&str, String> {
+    let len = le32(bytes, len_at) as usize;
+    let left = bytes.len() - len_at - 4;
+    if len > left {
+        return Err(truncated(at, len, left));
     }
+    std::str::from_utf8(&bytes[len_at + 4..len_at + 4 + len])
+        .map_err(|e| malformed(at, format!("text is not UTF-8: {e}")))
+}
 
-    fn u32(&mut self) -> Result<u32, String> {
-        let bytes = self.take(4)?;
-        Ok(u32::from_le_bytes([bytes[0], bytes[1], bytes[2], bytes[3]]))
-    }
+fn malformed(at: usize, message: String) -> String {
+    format!("record at byte {at}: {message}")
+}
 
-    fn text(&mut self) -> Result<&'a str, String> {
-        let len = self.u32()? as usize;
-        let bytes = self.take(len)?;
-        std::str::from_utf8(bytes).map_err(|e| format!("text is not UTF-8: {e}"))
-    }
+fn truncated(at: usize, needed: usize, left: usize) -> String {
+    malformed(at, format!("needs {needed} more byte(s), {left} left"))
 }
 
 #[cfg(test)]

@@ -1,5 +1,7 @@
 #include "derive_input.h"
 
+#include <algorithm>
+
 #include "cursor.h"
 #include "parse.h"
 
@@ -50,6 +52,30 @@ SplitGenerics split_for_impl(const Generics& generics) {
     return split;
 }
 
+namespace {
+
+// An attribute's path: identifiers separated by `::`, keywords included
+// (`#[unsafe(no_mangle)]`), after an optional leading `::`.
+Result<TokenStream> parse_attribute_path(Cursor& input) {
+    const std::size_t start = input.position();
+    if (input.peek_joint(':', ':')) {
+        input.advance();
+        input.advance();
+    }
+    while (true) {
+        const TokenTree* t = input.peek();
+        if (!t || !t->is_ident()) return input.error("expected identifier");
+        input.advance();
+        if (!input.peek_joint(':', ':')) break;
+        input.advance();
+        input.advance();
+    }
+    const Tokens taken = input.since(start);
+    return TokenStream(taken.begin(), taken.end());
+}
+
+}  // namespace
+
 Result<std::vector<Attribute>> parse_outer_attributes(Cursor& input) {
     std::vector<Attribute> attrs;
     while (input.peek_punct('#')) {
@@ -59,8 +85,14 @@ Result<std::vector<Attribute>> parse_outer_attributes(Cursor& input) {
             return input.error("expected square brackets");
         }
         Attribute attr{input.advance(), input.advance(), {}, Attribute::Style::Path, {}, {}, {}};
-        Cursor inner = Cursor::inside(attr.brackets);
-        Result<TokenStream> path = parse_path(inner);
+        // `#[$meta]` in a `macro_rules!` macro hands the attribute's contents
+        // over in an invisible group; its path and arguments are read inside.
+        const Tokens written = attr.brackets.stream();
+        const bool fragment = std::any_of(written.begin(), written.end(),
+                                          [](const TokenTree& t) { return t.is_group(Delimiter::None); });
+        const TokenStream contents = fragment ? without_invisible_groups(written) : TokenStream{};
+        Cursor inner = fragment ? Cursor(contents, attr.brackets.span_close()) : Cursor::inside(attr.brackets);
+        Result<TokenStream> path = parse_attribute_path(inner);
         if (!path) return std::move(path).error();
         attr.path = std::move(*path);
         if (inner.at_end()) {
@@ -85,7 +117,21 @@ Result<std::vector<Attribute>> parse_outer_attributes(Cursor& input) {
 
 namespace {
 
+// A `$lifetime` fragment of a `macro_rules!` macro: an invisible group
+// holding `'` and the name.
+std::optional<TokenStream> lifetime_fragment(const TokenTree* t) {
+    if (!t || !t->is_group(Delimiter::None)) return std::nullopt;
+    TokenStream inside = without_invisible_groups(t->stream());
+    if (inside.size() != 2 || !inside[0].is_punct('\'') || !inside[1].is_ident()) return std::nullopt;
+    return inside;
+}
+
 Result<TokenTree> parse_lifetime_name(Cursor& input, TokenStream& out) {
+    if (std::optional<TokenStream> fragment = lifetime_fragment(input.peek())) {
+        input.advance();
+        extend(out, *fragment);
+        return (*fragment)[1];
+    }
     const TokenTree* quote = input.peek();
     const TokenTree* name = input.peek(1);
     if (!quote || !quote->is_punct('\'') || !name || !name->is_ident())
@@ -104,7 +150,7 @@ Result<Generics> parse_generic_params(Cursor& input) {
         GenericParam param;
         auto attrs = VARIC_TRY(parse_outer_attributes(input));
         for (const auto& a : attrs) extend(param.attrs, a.tokens());
-        if (input.peek_punct('\'')) {
+        if (input.peek_punct('\'') || lifetime_fragment(input.peek())) {
             param.kind = GenericParam::Kind::Lifetime;
             VARIC_TRY(parse_lifetime_name(input, param.name));
             if (input.peek_punct(':')) {
@@ -209,19 +255,45 @@ Result<Fields> parse_fields_of(Cursor& input) {
     return fields;
 }
 
+// Whether the `<` at `i` of an expression opens angle brackets rather than
+// comparing or shifting: after `::` (a turbofish), or where an operand
+// begins (a qualified path, `<T as Tr<A, B>>::C`), that is at the start, after
+// `as` or after an operator other than the first `<` of `<<`. `?` and a `>`
+// that closed angle brackets end an operand.
+bool opens_angle_in_expression(Tokens all, std::size_t i, bool after_closing_angle) {
+    if (i == 0) return true;
+    const TokenTree& before = all[i - 1];
+    if (before.is_ident("as")) return true;
+    if (!before.is_punct()) return false;
+    if (before.is_punct(':')) return i >= 2 && all[i - 2].is_punct(':') && all[i - 2].spacing() == Spacing::Joint;
+    if (before.is_punct('<')) return before.spacing() == Spacing::Alone;
+    if (before.is_punct('>')) return !after_closing_angle;
+    return !before.is_punct('?');
+}
+
 // A discriminant expression: everything up to the next `,` that is not
-// inside the angle brackets of a turbofish.
+// inside angle brackets (of a turbofish or a qualified path).
 TokenStream take_expression(Cursor& input) {
     const Tokens all = input.rest();
     std::size_t depth = 0;
+    bool closed = false;  // the token before closed angle brackets
     std::size_t i = 0;
     for (; i < all.size(); ++i) {
         const TokenTree& t = all[i];
         if (depth == 0 && t.is_punct(',')) break;
-        const bool after_path_sep = i >= 2 && all[i - 1].is_punct(':') && all[i - 2].is_punct(':') &&
-                                    all[i - 2].spacing() == Spacing::Joint;
-        if (t.is_punct('<') && (depth > 0 || after_path_sep)) ++depth;
-        else if (t.is_punct('>') && depth > 0) --depth;
+        const bool after_closing_angle = closed;
+        closed = false;
+        if (t.is_punct('<') && (depth > 0 || opens_angle_in_expression(all, i, after_closing_angle))) {
+            ++depth;
+        } else if (t.is_punct('>') && depth > 0) {
+            const TokenTree* before = i > 0 ? &all[i - 1] : nullptr;
+            const bool arrow = before && before->spacing() == Spacing::Joint &&
+                               (before->is_punct('-') || before->is_punct('='));
+            if (!arrow) {
+                --depth;
+                closed = true;
+            }
+        }
     }
     TokenStream out(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(i));
     for (std::size_t k = 0; k < i; ++k) input.advance();
@@ -235,7 +307,10 @@ Result<std::vector<Variant>> parse_variants(const TokenTree& body) {
         const std::size_t start = input.position();
         auto attrs = VARIC_TRY(parse_outer_attributes(input));
         VARIC_TRY(parse_visibility(input));
-        Variant variant{std::move(attrs), VARIC_TRY(parse_ident(input)), {}, {}, {}, {}};
+        // Not in the braces: returning from inside an aggregate's initializer
+        // leaks the members already built.
+        TokenTree ident = VARIC_TRY(parse_ident(input));
+        Variant variant{std::move(attrs), std::move(ident), {}, {}, {}, {}};
         variant.fields = VARIC_TRY(parse_fields_of(input));
         if (input.peek_punct('=')) {
             input.advance();

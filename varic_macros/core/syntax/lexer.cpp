@@ -27,9 +27,14 @@ public:
     std::variant<TokenStream, LexError> run() {
         frames_.push_back({Delimiter::None, {}, 0});
         while (true) {
+            const std::size_t start = pos_;
             if (auto error = skip_trivia()) return *error;
+            if (pos_ < src_.size()) {
+                if (auto error = token()) return *error;
+            }
+            // Doc comments count too: each one is an attribute's tokens.
+            if (count_ > kMaxTokens) return LexError{"more tokens than varic supports", start};
             if (pos_ >= src_.size()) break;
-            if (auto error = token()) return *error;
         }
         if (frames_.size() > 1) return LexError{"unclosed delimiter", frames_.back().start};
         return std::move(frames_.back().tokens);
@@ -82,7 +87,10 @@ private:
         return n;
     }
 
-    void push(TokenTree token) { frames_.back().tokens.push_back(std::move(token)); }
+    void push(TokenTree token) {
+        ++count_;
+        frames_.back().tokens.push_back(std::move(token));
+    }
 
     std::optional<LexError> skip_trivia() {
         while (pos_ < src_.size()) {
@@ -91,8 +99,10 @@ private:
                 ++pos_;
                 continue;
             }
+            // Rust's whitespace beyond ASCII is Pattern_White_Space, not
+            // White_Space: U+00A0 is no blank to it, U+200E is.
             auto [cp, len] = code_point(pos_);
-            if (len > 1 && unicode::is_white_space(cp)) {
+            if (len > 1 && (cp == 0x85 || cp == 0x200E || cp == 0x200F || cp == 0x2028 || cp == 0x2029)) {
                 pos_ += len;
                 continue;
             }
@@ -144,6 +154,7 @@ private:
         body.push_back(TokenTree::ident("doc"));
         body.push_back(TokenTree::punct('='));
         body.push_back(string_literal(text));
+        count_ += body.size();
         push(TokenTree::group(Delimiter::Bracket, std::move(body)));
     }
 
@@ -327,6 +338,7 @@ private:
 
     std::string_view src_;
     std::size_t pos_ = 0;
+    std::size_t count_ = 0;
     std::vector<Frame> frames_;
 };
 

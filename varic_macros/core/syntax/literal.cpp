@@ -4,13 +4,29 @@
 
 namespace varic {
 
+namespace {
+
+// Characters written as `\u{...}` although a literal may hold them: the
+// controls, and the invisible characters that change how the text around
+// them reads (line and paragraph separators, zero-width and direction
+// marks, the text-direction embeddings and isolates that rustc refuses in a
+// literal). Generated code then shows exactly what a string holds.
+bool escaped_as_code_point(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || (c >= 0x200B && c <= 0x200F) ||
+           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x2069) || c == 0xFEFF;
+}
+
+}  // namespace
+
 std::string escape_string(std::string_view value) {
     static const char hex[] = "0123456789abcdef";
     std::string out;
     out.reserve(value.size() + 2);
     out.push_back('"');
-    for (unsigned char c : value) {
-        switch (c) {
+    for (std::size_t at = 0; at < value.size();) {
+        const unicode::DecodedChar c = unicode::decode_at(value, at);
+        const char32_t cp = c.code_point;
+        switch (cp) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
         case '\n': out += "\\n"; break;
@@ -18,16 +34,19 @@ std::string escape_string(std::string_view value) {
         case '\t': out += "\\t"; break;
         case '\0': out += "\\0"; break;
         default:
-            if (c < 0x20 || c == 0x7f) {
+            if (escaped_as_code_point(cp)) {
                 // As the compiler writes it: no leading zero digit.
-                out += "\\u{";
-                if (c >> 4) out.push_back(hex[c >> 4]);
-                out.push_back(hex[c & 15]);
-                out.push_back('}');
+                std::string digits;
+                for (char32_t v = cp; v != 0; v >>= 4) digits.insert(digits.begin(), hex[v & 15]);
+                out += "\\u{" + digits + "}";
+            } else if (c.valid) {
+                out.append(value.substr(at, c.length));
             } else {
-                out.push_back(static_cast<char>(c));
+                // Not UTF-8: the replacement character, as a lossy read shows it.
+                unicode::append_utf8(out, unicode::replacement_character);
             }
         }
+        at += c.length;
     }
     out.push_back('"');
     return out;

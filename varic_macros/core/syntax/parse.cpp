@@ -17,6 +17,8 @@ bool is_reserved_word(std::string_view text) {
         "priv",    "pub",   "ref",      "return", "self",   "static",  "struct", "super",
         "trait",   "true",  "try",      "type",   "typeof", "unsafe",  "unsized", "use",
         "virtual", "where", "while",    "yield"};
+    // No keyword is longer than eight characters; most names are.
+    if (text.size() > 8) return false;
     return std::binary_search(words.begin(), words.end(), text);
 }
 

@@ -36,7 +36,9 @@ std::vector<Template::Node> Template::compile(Tokens tokens, std::vector<std::st
             bool has_slots = names.size() != before;
             for (const Node& child : children) has_slots = has_slots || child.slot >= 0 || child.is_group;
             if (has_slots) {
-                nodes.push_back({t, -1, true, std::move(children)});
+                std::size_t fixed = 0;
+                for (const Node& child : children) fixed += child.slot < 0 ? 1 : 0;
+                nodes.push_back({t, -1, true, std::move(children), fixed});
                 continue;
             }
         }
@@ -45,13 +47,17 @@ std::vector<Template::Node> Template::compile(Tokens tokens, std::vector<std::st
     return nodes;
 }
 
-void Template::expand_nodes(TokenStream& out, const std::vector<Node>& nodes,
-                            const std::vector<Tokens>& slots) {
+void Template::expand_nodes(TokenStream& out, const std::vector<Node>& nodes, const Tokens* slots) {
     for (const Node& node : nodes) {
         if (node.slot >= 0) {
-            extend(out, slots[static_cast<std::size_t>(node.slot)]);
+            extend(out, slots[node.slot]);
         } else if (node.is_group) {
+            // The group's size is known before it is filled: one allocation.
+            std::size_t size = node.fixed;
+            for (const Node& child : node.children)
+                if (child.slot >= 0) size += slots[child.slot].size();
             TokenStream inner;
+            inner.reserve(size);
             expand_nodes(inner, node.children, slots);
             out.push_back(TokenTree::group(node.token.delimiter(), std::move(inner)));
         } else {
@@ -61,13 +67,26 @@ void Template::expand_nodes(TokenStream& out, const std::vector<Node>& nodes,
 }
 
 void Template::expand_into(TokenStream& out, std::initializer_list<Binding> bindings) const {
-    std::vector<Tokens> slots(names_.size());
-    std::vector<bool> bound(names_.size(), false);
+    // Templates have a handful of placeholders; their bindings stay on the
+    // stack, as this runs once per variant and more.
+    constexpr std::size_t kOnStack = 16;
+    Tokens on_stack[kOnStack];
+    unsigned char bound_on_stack[kOnStack] = {};
+    std::vector<Tokens> on_heap;
+    std::vector<unsigned char> bound_on_heap;
+    Tokens* slots = on_stack;
+    unsigned char* bound = bound_on_stack;
+    if (names_.size() > kOnStack) {
+        on_heap.resize(names_.size());
+        bound_on_heap.assign(names_.size(), 0);
+        slots = on_heap.data();
+        bound = bound_on_heap.data();
+    }
     for (const Binding& b : bindings) {
         for (std::size_t k = 0; k < names_.size(); ++k) {
             if (names_[k] == b.name) {
                 slots[k] = b.tokens;
-                bound[k] = true;
+                bound[k] = 1;
             }
         }
     }

@@ -41,11 +41,11 @@ private:
         int slot = -1;          // >= 0: a placeholder
         bool is_group = false;  // a group holding placeholders: `children`
         std::vector<Node> children;
+        std::size_t fixed = 0;  // of the children, those that are not placeholders
     };
 
     static std::vector<Node> compile(Tokens tokens, std::vector<std::string>& names);
-    static void expand_nodes(TokenStream& out, const std::vector<Node>& nodes,
-                             const std::vector<Tokens>& slots);
+    static void expand_nodes(TokenStream& out, const std::vector<Node>& nodes, const Tokens* slots);
 
     std::vector<std::string> names_;
     std::vector<Node> nodes_;

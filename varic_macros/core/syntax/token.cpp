@@ -24,7 +24,7 @@ TokenTree TokenTree::literal(std::string text, Span span, Span origin) {
     t.kind_ = Kind::Literal;
     t.text_ = std::move(text);
     t.span_ = span;
-    t.origin_ = origin;
+    t.first_ = origin;
     return t;
 }
 
@@ -34,16 +34,16 @@ TokenTree TokenTree::group(Delimiter delimiter, TokenStream stream, Span span, S
     t.kind_ = Kind::Group;
     t.delimiter_ = delimiter;
     t.span_ = span;
-    t.open_ = open;
-    t.close_ = close;
-    if (!stream.empty()) t.stream_ = std::make_shared<const TokenStream>(std::move(stream));
+    t.first_ = open;
+    t.second_ = close;
+    if (!stream.empty()) t.contents_ = new Contents{std::move(stream)};
     return t;
 }
 
 TokenTree TokenTree::with_span(Span span) const {
     TokenTree t = *this;
     t.span_ = span;
-    if (t.kind_ == Kind::Group) t.open_ = t.close_ = span;
+    if (t.kind_ == Kind::Group) t.first_ = t.second_ = span;
     return t;
 }
 
@@ -78,6 +78,8 @@ void append_without_invisible_groups(TokenStream& out, Tokens tokens) {
 }  // namespace
 
 TokenStream without_invisible_groups(Tokens tokens) {
+    // Nearly always there is none, and a plain copy is one allocation.
+    if (!has_invisible_group(tokens)) return TokenStream(tokens.begin(), tokens.end());
     TokenStream out;
     append_without_invisible_groups(out, tokens);
     return out;

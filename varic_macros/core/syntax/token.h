@@ -4,11 +4,15 @@
 // tokens copied from the input point at the user's source and tokens a
 // template writes point at the derive. Group contents are shared and
 // immutable: copying a token stream copies handles, not trees.
+//
+// Token trees are copied all the time (a template writes copies of its own
+// tokens, a generator copies the input's), so a copy is kept cheap: the
+// shared contents of a group are counted without atomics, which is why token
+// trees must not be shared between threads (each expansion has its own).
 #ifndef VARIC_SYNTAX_TOKEN_H
 #define VARIC_SYNTAX_TOKEN_H
 
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -59,27 +63,97 @@ public:
     char punct_char() const { return text_[0]; }
     Spacing spacing() const { return spacing_; }
     Delimiter delimiter() const { return delimiter_; }
-    Tokens stream() const { return stream_ ? Tokens(*stream_) : Tokens(); }
+    Tokens stream() const;
 
     // The token's span; for a group, its whole span.
     Span span() const { return span_; }
-    Span span_open() const { return open_; }
-    Span span_close() const { return close_; }
-    Span origin() const { return origin_; }
+    Span span_open() const { return kind_ == Kind::Group ? first_ : Span{}; }
+    Span span_close() const { return kind_ == Kind::Group ? second_ : Span{}; }
+    Span origin() const { return kind_ == Kind::Literal ? first_ : Span{}; }
 
     TokenTree with_span(Span span) const;
     TokenTree with_spacing(Spacing spacing) const;
 
+    TokenTree(const TokenTree& other);
+    TokenTree(TokenTree&& other) noexcept;
+    TokenTree& operator=(const TokenTree& other);
+    TokenTree& operator=(TokenTree&& other) noexcept;
+    ~TokenTree();
+
 private:
+    // A group's tokens and the number of token trees sharing them.
+    struct Contents;
+
     TokenTree() = default;
+    void release() noexcept;
 
     Kind kind_ = Kind::Punct;
     Spacing spacing_ = Spacing::Alone;
     Delimiter delimiter_ = Delimiter::None;
+    Span span_;
+    // A group's open and close spans; a literal's origin.
+    Span first_, second_;
     std::string text_;
-    Span span_, open_, close_, origin_;
-    std::shared_ptr<const TokenStream> stream_;
+    Contents* contents_ = nullptr;
 };
+
+struct TokenTree::Contents {
+    TokenStream tokens;
+    std::uint32_t shared_by = 1;
+};
+
+inline TokenTree::TokenTree(const TokenTree& other)
+    : kind_(other.kind_),
+      spacing_(other.spacing_),
+      delimiter_(other.delimiter_),
+      span_(other.span_),
+      first_(other.first_),
+      second_(other.second_),
+      text_(other.text_),
+      contents_(other.contents_) {
+    if (contents_) ++contents_->shared_by;
+}
+
+inline TokenTree::TokenTree(TokenTree&& other) noexcept
+    : kind_(other.kind_),
+      spacing_(other.spacing_),
+      delimiter_(other.delimiter_),
+      span_(other.span_),
+      first_(other.first_),
+      second_(other.second_),
+      text_(std::move(other.text_)),
+      contents_(other.contents_) {
+    other.contents_ = nullptr;
+}
+
+inline TokenTree& TokenTree::operator=(const TokenTree& other) {
+    if (this != &other) *this = TokenTree(other);
+    return *this;
+}
+
+inline TokenTree& TokenTree::operator=(TokenTree&& other) noexcept {
+    if (this == &other) return *this;
+    release();
+    kind_ = other.kind_;
+    spacing_ = other.spacing_;
+    delimiter_ = other.delimiter_;
+    span_ = other.span_;
+    first_ = other.first_;
+    second_ = other.second_;
+    text_ = std::move(other.text_);
+    contents_ = other.contents_;
+    other.contents_ = nullptr;
+    return *this;
+}
+
+inline TokenTree::~TokenTree() { release(); }
+
+inline void TokenTree::release() noexcept {
+    if (contents_ && --contents_->shared_by == 0) delete contents_;
+    contents_ = nullptr;
+}
+
+inline Tokens TokenTree::stream() const { return contents_ ? Tokens(contents_->tokens) : Tokens(); }
 
 // Appends copies of `tokens` to `out`.
 inline void extend(TokenStream& out, Tokens tokens) { out.insert(out.end(), tokens.begin(), tokens.end()); }

@@ -112,6 +112,73 @@ TEST(DeriveInput, VariantShapesAndDiscriminants) {
     EXPECT_EQ(v[0].attrs.size(), 1u);
 }
 
+TEST(DeriveInput, DiscriminantsEndAtTheirComma) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"1 << 2", "1 << 2"},
+        {"a < b", "a < b"},
+        {"<u8 as Tr<u8, u16>>::C", "<u8 as Tr<u8, u16>>::C"},
+        {"1 + <Vec<u8> as Tr<A, B>>::C", "1 + <Vec<u8> as Tr<A, B>>::C"},
+        {"x as u8 < <T as Tr<A, B>>::C", "x as u8 < <T as Tr<A, B>>::C"},
+        {"f::<u8> > <T as Tr<A, B>>::C", "f::<u8> > <T as Tr<A, B>>::C"},
+        {"f::<fn() -> u8, u16>()", "f::<fn() -> u8, u16>()"},
+        {"m!(1, 2)", "m!(1, 2)"},
+        {"if 1 < 2 { 3 } else { 4 }", "if 1 < 2 { 3 } else { 4 }"},
+    };
+    for (const auto& [discriminant, expected] : cases) {
+        const std::string source = "enum E { A = " + std::string(discriminant) + ", B }";
+        auto input = parse(source);
+        ASSERT_TRUE(input.ok()) << source;
+        ASSERT_EQ(input->variants.size(), 2u) << source;
+        EXPECT_EQ(token_text(*input->variants[0].discriminant), normalize(expected)) << source;
+        EXPECT_TRUE(input->variants[1].ident.is_ident("B")) << source;
+    }
+}
+
+// A `macro_rules!` macro hands its fragments over in invisible groups:
+// `#[$meta]` holds the attribute's contents in one, `$vis` a visibility or
+// nothing at all, `$lifetime` the `'` and the name.
+TEST(DeriveInput, FragmentsInInvisibleGroups) {
+    auto invisible = [](std::string_view source) {
+        return TokenTree::group(Delimiter::None, Source(source).tokens());
+    };
+    auto attribute = [](TokenTree contents) {
+        return TokenStream{TokenTree::punct('#'), TokenTree::group(Delimiter::Bracket, {std::move(contents)})};
+    };
+    TokenStream variant = attribute(invisible("varic(serialize = \"a\")"));
+    extend(variant, attribute(invisible("doc = \" d\"")));
+    variant.push_back(TokenTree::ident("A"));
+    variant.push_back(TokenTree::group(Delimiter::Parenthesis, {invisible(""), invisible("Vec<u8>")}));
+    TokenStream item = attribute(invisible("repr(u8)"));
+    item.push_back(invisible("pub(crate)"));
+    extend(item, Source("enum E <").tokens());
+    item.push_back(invisible("'a"));
+    extend(item, Source(", T >").tokens());
+    item.push_back(TokenTree::group(Delimiter::Brace, std::move(variant)));
+
+    auto input = parse_derive_input(item);
+    ASSERT_TRUE(input.ok()) << input.error().messages()[0].text;
+    EXPECT_EQ(token_text(input->vis), "<< pub ( crate ) >>");
+    ASSERT_EQ(input->attrs.size(), 1u);
+    EXPECT_TRUE(input->attrs[0].is("repr"));
+    EXPECT_EQ(input->attrs[0].style, Attribute::Style::List);
+    EXPECT_EQ(token_text(input->attrs[0].list->stream()), "u8");
+    ASSERT_EQ(input->generics.params.size(), 2u);
+    EXPECT_EQ(input->generics.params[0].kind, GenericParam::Kind::Lifetime);
+    EXPECT_EQ(token_text(split_for_impl(input->generics).impl_params), normalize("<'a, T>"));
+
+    const Variant& a = input->variants.at(0);
+    ASSERT_EQ(a.attrs.size(), 2u);
+    EXPECT_TRUE(a.attrs[0].is("varic"));
+    EXPECT_EQ(a.attrs[0].style, Attribute::Style::List);
+    EXPECT_EQ(token_text(a.attrs[0].list->stream()), normalize("serialize = \"a\""));
+    EXPECT_TRUE(a.attrs[1].is("doc"));
+    EXPECT_EQ(a.attrs[1].style, Attribute::Style::NameValue);
+    EXPECT_EQ(token_text(a.attrs[1].value), "\" d\"");
+    ASSERT_EQ(a.fields.fields.size(), 1u);
+    EXPECT_EQ(token_text(a.fields.fields[0].vis), "<< >>");
+    EXPECT_EQ(token_text(a.fields.fields[0].ty), "<< Vec < u8 > >>");
+}
+
 TEST(DeriveInput, SpansOfAVariant) {
     Source source("enum E { #[varic(disabled)] A(u8) = 3, B }");
     const DeriveInput input = source.parse();
@@ -150,6 +217,14 @@ TEST(DeriveInput, AttributeForms) {
     EXPECT_TRUE(a[3].is("varic"));
     EXPECT_FALSE(a[4].is("b"));
     EXPECT_EQ(token_text(a[5].value), "concat ! ( \"a\" )");
+
+    // Attribute paths may be made of keywords.
+    auto keywords = parse("#[unsafe(no_mangle)] #[self::r#type::crate = 1] enum E {}");
+    ASSERT_TRUE(keywords.ok()) << keywords.error().messages()[0].text;
+    EXPECT_TRUE(keywords->attrs[0].is("unsafe"));
+    EXPECT_EQ(keywords->attrs[0].style, Attribute::Style::List);
+    EXPECT_EQ(token_text(keywords->attrs[1].path), normalize("self::r#type::crate"));
+    EXPECT_EQ(keywords->attrs[1].style, Attribute::Style::NameValue);
 }
 
 TEST(DeriveInput, MalformedStreamsAreErrorsNotCrashes) {

@@ -56,6 +56,28 @@ TEST(Entry, CompileErrorsArePrintedParseFailuresAreNot) {
               test::normalize("::core::compile_error! { \"expected one of: `struct`, `enum`, `union`\" }"));
 }
 
+TEST(Entry, DeclarationTableOrder) {
+    const std::string_view names[kDeriveCount] = {
+        "EnumString", "AsRefStr", "VariantNames", "EnumVariantNames", "VariantArray", "AsStaticStr",
+        "IntoStaticStr", "ToString", "Display", "EnumIter", "EnumIs", "EnumTryAs", "EnumTable",
+        "FromRepr", "EnumMessage", "EnumProperty", "EnumDiscriminants", "EnumCount"};
+    for (std::size_t row = 0; row < kDeriveCount; ++row) EXPECT_EQ(derive_entry(row).name, names[row]) << row;
+}
+
+// The two pairs that share a generator: the names pair gives the same tokens,
+// the static-string pair differs by its selector.
+TEST(Entry, SharedGenerators) {
+    DebugVariable quiet(nullptr);
+    const test::Source source("#[varic(serialize_all = \"kebab-case\")] enum Color { RebeccaPurple, #[varic(disabled)] Gray }");
+    auto output = [&](std::size_t row) { return test::token_text(expand(row, source.tokens())); };
+    EXPECT_EQ(output(2), output(3));
+    EXPECT_NE(output(2).find("VariantNames"), std::string::npos);
+    EXPECT_NE(output(5), output(6));
+    EXPECT_NE(output(5).find(test::normalize("::varic::AsStaticRef")), std::string::npos);
+    EXPECT_EQ(output(6).find(test::normalize("::varic")), std::string::npos);
+    EXPECT_NE(output(6).find(test::normalize("::core::convert::From")), std::string::npos);
+}
+
 // Input records for `enum E { A }`.
 std::vector<std::uint8_t> small_input() {
     std::vector<std::uint8_t> b;

@@ -61,6 +61,9 @@ TEST(Lexer, EveryTokenForm) {
         {"f(a, [b; 2], { c })", "i:f (i:a p:, [i:b p:; l:2] p:, {i:c})"},
         // comments and doc comments
         {"a // line\n b /* block /* nested */ */ c", "i:a i:b i:c"},
+        // Rust's blanks beyond ASCII: NEL, the direction marks, the line and
+        // paragraph separators
+        {"a\xc2\x85" "b\xe2\x80\x8e" "c\xe2\x80\x8f" "d\xe2\x80\xa8" "e\xe2\x80\xa9" "f", "i:a i:b i:c i:d i:e i:f"},
         {"/// outer\n//! inner\n//// not doc\n/** block */ /*! inner block */ /**/ x",
          "p:# [i:doc p:= l:\" outer\"] j:# p:! [i:doc p:= l:\" inner\"] p:# [i:doc p:= l:\" block \"] "
          "j:# p:! [i:doc p:= l:\" inner block \"] i:x"},
@@ -71,6 +74,9 @@ TEST(Lexer, EveryTokenForm) {
 TEST(Lexer, RejectsWhatIsNotRustTokenText) {
     const std::string_view cases[] = {
         "\"unterminated", "r#\"unterminated\"", "/* open", "(a", "a)", "(]", "\\", "\xe2\x82\xac", "'", "\xff",
+        // Unicode White_Space that Rust does not count as a blank: no-break
+        // space, ideographic space
+        "a\xc2\xa0" "b", "a\xe3\x80\x80" "b",
     };
     for (std::string_view source : cases) EXPECT_TRUE(lexed(source).starts_with("error:")) << source;
 }
