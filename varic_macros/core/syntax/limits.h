@@ -13,10 +13,10 @@ namespace varic {
 inline constexpr std::size_t kMaxNesting = 256;
 
 // Most tokens an item may hold, counting the tokens inside groups and each
-// group itself: 50,000 variants of twenty tokens each fit. Every derive's
+// group itself: 200,000 variants of twenty tokens each fit. Every derive's
 // output grows linearly with its input (EnumTryAs the most, about seven
 // output tokens per input token), so this bounds the engine's memory too.
-inline constexpr std::size_t kMaxTokens = std::size_t{1} << 20;
+inline constexpr std::size_t kMaxTokens = std::size_t{1} << 22;
 
 // Most bytes of output token records a derive may answer with (see abi.h):
 // a safety net above any output that kMaxTokens allows short of enormous
