@@ -10,14 +10,6 @@
 namespace varic::fuzz {
 namespace {
 
-bool is_utf8(std::string_view text) {
-    for (std::size_t at = 0; at < text.size();) {
-        const unicode::DecodedChar c = unicode::decode_at(text, at);
-        if (!c.valid) return false;
-        at += c.length;
-    }
-    return true;
-}
 
 class Bytes {
 public:
@@ -79,7 +71,7 @@ ReadRecords read_records(std::span<const std::uint8_t> bytes, RecordFormat forma
             const auto span = in.u32();
             const auto text = span ? in.text() : std::nullopt;
             if (!text) return bad("truncated identifier");
-            if (text->empty() || !is_utf8(*text)) return bad("identifier text");
+            if (text->empty() || !unicode::is_valid_utf8(*text)) return bad("identifier text");
             add(TokenTree::ident(*text, Span{*span}));
             break;
         }
@@ -100,7 +92,7 @@ ReadRecords read_records(std::span<const std::uint8_t> bytes, RecordFormat forma
             const auto origin = input ? span : (span ? in.u32() : std::nullopt);
             const auto text = origin ? in.text() : std::nullopt;
             if (!text) return bad("truncated literal");
-            if (text->empty() || !is_utf8(*text)) return bad("literal text");
+            if (text->empty() || !unicode::is_valid_utf8(*text)) return bad("literal text");
             add(TokenTree::literal(*text, Span{*span}, Span{*origin}));
             break;
         }

@@ -19,17 +19,9 @@ namespace {
 
 using namespace varic;
 
-bool is_utf8(std::string_view text) {
-    for (std::size_t at = 0; at < text.size();) {
-        const unicode::DecodedChar c = unicode::decode_at(text, at);
-        if (!c.valid) return false;
-        at += c.length;
-    }
-    return true;
-}
 
 void check_escape_round_trip(std::string_view text) {
-    if (!is_utf8(text)) return;
+    if (!unicode::is_valid_utf8(text)) return;
     const std::string literal = escape_string(text);
     const std::optional<std::string> value = string_value(literal);
     if (!value || *value != text) fuzz::fault("escape_string does not read back", literal);

@@ -64,19 +64,6 @@ bool is_punct_char(std::uint8_t c) {
     return c != 0 && chars.find(static_cast<char>(c)) != std::string_view::npos;
 }
 
-bool is_utf8(std::string_view text) {
-    for (std::size_t at = 0; at < text.size();) {
-        // Token text is nearly all ASCII: one comparison a byte.
-        if (static_cast<unsigned char>(text[at]) < 0x80) {
-            ++at;
-            continue;
-        }
-        const unicode::DecodedChar c = unicode::decode_at(text, at);
-        if (!c.valid) return false;
-        at += c.length;
-    }
-    return true;
-}
 
 // What the input records decode to: the item's tokens; or, for well-formed
 // records that exceed a limit, the compile error at the token where the
@@ -120,7 +107,7 @@ Decoded decode(const std::uint8_t* data, std::size_t size) {
         case kIdent: {
             auto span = in.u32();
             auto text = span ? in.text() : std::nullopt;
-            if (!text || text->empty() || !is_utf8(*text)) return fail("identifier");
+            if (!text || text->empty() || !unicode::is_valid_utf8(*text)) return fail("identifier");
             counted(Span{*span});
             if (!result.limit) pending.push_back(TokenTree::ident(std::move(*text), Span{*span}));
             break;
@@ -139,7 +126,7 @@ Decoded decode(const std::uint8_t* data, std::size_t size) {
         case kLiteral: {
             auto span = in.u32();
             auto text = span ? in.text() : std::nullopt;
-            if (!text || text->empty() || !is_utf8(*text)) return fail("literal");
+            if (!text || text->empty() || !unicode::is_valid_utf8(*text)) return fail("literal");
             counted(Span{*span});
             if (!result.limit)
                 pending.push_back(TokenTree::literal(std::move(*text), Span{*span}, Span{*span}));

@@ -56,14 +56,6 @@ const DeriveEntry kTable[kDeriveCount] = {
     {"EnumCount", enum_count_inner},
 };
 
-bool is_valid_utf8(std::string_view text) {
-    for (std::size_t at = 0; at < text.size();) {
-        const unicode::DecodedChar c = unicode::decode_at(text, at);
-        if (!c.valid) return false;
-        at += c.length;
-    }
-    return true;
-}
 
 void write_line(const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
@@ -77,7 +69,7 @@ const DeriveEntry& derive_entry(std::size_t index) { return kTable[index]; }
 
 void debug_print_generated(const DeriveInput& input, Tokens output) {
     const char* value = std::getenv("VARIC_DEBUG");
-    if (!value || !is_valid_utf8(value)) return;
+    if (!value || !unicode::is_valid_utf8(value)) return;
     const std::string_view setting(value);
     if (setting == "1") write_line(to_string(output));
     if (setting == input.ident.text()) write_line(to_string(output));

@@ -35,16 +35,7 @@ Result<TokenStream> enum_message_inner(const DeriveInput& input) {
     // A match without arms on `self` is not exhaustive: the compiler takes a
     // reference to an empty enum as inhabited. Matching on the place behind it
     // is, so an enum without variants gets `match *self {}` in every method.
-    if (input.variants.empty()) {
-        return quote("impl #ig #P::EnumMessage for #name #tg #wc {"
-                     "    fn get_message(&self) -> ::core::option::Option<&'static str> { match *self {} }"
-                     "    fn get_detailed_message(&self) -> ::core::option::Option<&'static str> { match *self {} }"
-                     "    fn get_documentation(&self) -> ::core::option::Option<&'static str> { match *self {} }"
-                     "    fn get_serializations(&self) -> &'static [&'static str] { match *self {} }"
-                     "}",
-                     {{"ig", g.impl_params}, {"P", P}, {"name", input.ident}, {"tg", g.type_args},
-                      {"wc", g.where_clause}});
-    }
+    const TokenStream scrutinee = input.variants.empty() ? quote("*self") : quote("self");
 
     const FieldWildcard wildcard;
     const Template serialization_arm(
@@ -141,20 +132,21 @@ Result<TokenStream> enum_message_inner(const DeriveInput& input) {
 
     return quote("impl #ig #P::EnumMessage for #name #tg #wc {"
                  "    fn get_message(&self) -> ::core::option::Option<&'static str> {"
-                 "        match self { #message_arms }"
+                 "        match #scrutinee { #message_arms }"
                  "    }"
                  "    fn get_detailed_message(&self) -> ::core::option::Option<&'static str> {"
-                 "        match self { #detailed_arms }"
+                 "        match #scrutinee { #detailed_arms }"
                  "    }"
                  "    fn get_documentation(&self) -> ::core::option::Option<&'static str> {"
-                 "        match self { #documentation_arms }"
+                 "        match #scrutinee { #documentation_arms }"
                  "    }"
                  "    fn get_serializations(&self) -> &'static [&'static str] {"
-                 "        match self { #serialization_arms }"
+                 "        match #scrutinee { #serialization_arms }"
                  "    }"
                  "}",
                  {{"ig", g.impl_params}, {"P", P}, {"name", input.ident}, {"tg", g.type_args},
-                  {"wc", g.where_clause}, {"message_arms", message_arms}, {"detailed_arms", detailed_arms},
+                  {"wc", g.where_clause}, {"scrutinee", scrutinee}, {"message_arms", message_arms},
+                  {"detailed_arms", detailed_arms},
                   {"documentation_arms", documentation_arms}, {"serialization_arms", serialization_arms}});
 }
 

@@ -19,15 +19,7 @@ Result<TokenStream> enum_properties_inner(const DeriveInput& input) {
     // A match without arms on `self` is not exhaustive: the compiler takes a
     // reference to an empty enum as inhabited. Matching on the place behind it
     // is, so an enum without variants gets `match *self {}`.
-    if (input.variants.empty()) {
-        return quote("impl #ig #P::EnumProperty for #name #tg #wc {"
-                     "    fn get_str(&self, prop: &str) -> ::core::option::Option<&'static str> {"
-                     "        match *self {}"
-                     "    }"
-                     "}",
-                     {{"ig", g.impl_params}, {"P", P}, {"name", input.ident}, {"tg", g.type_args},
-                      {"wc", g.where_clause}});
-    }
+    const TokenStream scrutinee = input.variants.empty() ? quote("*self") : quote("self");
 
     const FieldWildcard wildcard;
     const TokenStream catch_all = quote("_ => ::core::option::Option::None");
@@ -65,11 +57,11 @@ Result<TokenStream> enum_properties_inner(const DeriveInput& input) {
 
     return quote("impl #ig #P::EnumProperty for #name #tg #wc {"
                  "    fn get_str(&self, prop: &str) -> ::core::option::Option<&'static str> {"
-                 "        match self { #arms }"
+                 "        match #scrutinee { #arms }"
                  "    }"
                  "}",
                  {{"ig", g.impl_params}, {"P", P}, {"name", input.ident}, {"tg", g.type_args},
-                  {"wc", g.where_clause}, {"arms", arms}});
+                  {"wc", g.where_clause}, {"scrutinee", scrutinee}, {"arms", arms}});
 }
 
 }  // namespace varic

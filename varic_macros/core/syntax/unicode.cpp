@@ -141,6 +141,20 @@ DecodedChar decode_at(std::string_view text, std::size_t at) {
     return {code_point, length, true};
 }
 
+bool is_valid_utf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        // Token text is nearly all ASCII: one comparison a byte.
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        const DecodedChar c = decode_at(text, at);
+        if (!c.valid) return false;
+        at += c.length;
+    }
+    return true;
+}
+
 std::u32string decode(std::string_view text) {
     std::u32string out;
     out.reserve(text.size());

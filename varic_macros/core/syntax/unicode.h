@@ -36,6 +36,9 @@ struct DecodedChar {
 // always advances. At or past the end: {U+FFFD, 0, false}.
 DecodedChar decode_at(std::string_view text, std::size_t at);
 
+// Whether `text` is well-formed UTF-8 throughout.
+bool is_valid_utf8(std::string_view text);
+
 // Every character of `text`, ill-formed sequences as U+FFFD.
 std::u32string decode(std::string_view text);
 

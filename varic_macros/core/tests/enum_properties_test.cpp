@@ -118,13 +118,7 @@ TEST(EnumProperty, Spans) {
 }
 
 TEST(EnumProperty, Errors) {
-    struct ErrorCase {
-        std::string_view source;
-        std::string_view message;
-        std::string_view at;  // the token the first message points at; empty: the call site
-        int occurrence = 0;
-    };
-    const ErrorCase cases[] = {
+    const test::ErrorCase cases[] = {
         {"struct S { a: u8 }", "This macro only supports enums.", ""},
         {"#[varic(crate = 1)] union U { a: u8 }", "This macro only supports enums.", ""},
         // The enum's attributes are read before any variant.
@@ -144,18 +138,7 @@ TEST(EnumProperty, Errors) {
          "`default_with`, `ascii_case_insensitive`, `props`",
          "prop"},
     };
-    for (const ErrorCase& c : cases) {
-        const Source source(c.source);
-        Result<TokenStream> out = enum_properties_inner(source.parse());
-        ASSERT_FALSE(out.ok()) << c.source;
-        const auto& m = out.error().messages();
-        EXPECT_EQ(m[0].text, c.message) << c.source;
-        const Span at = c.at.empty() ? Span::call_site()
-                        : c.at == ")" ? source.close_of('(', c.occurrence)
-                                      : source.span_of(c.at, c.occurrence);
-        EXPECT_EQ(m[0].start, at) << c.source;
-        EXPECT_EQ(m[0].end, at) << c.source;
-    }
+    test::expect_errors(enum_properties_inner, cases);
 }
 
 }  // namespace

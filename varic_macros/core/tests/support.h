@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,32 @@ std::string generate(Generator generator, std::string_view source) {
         return "error: " + text;
     }
     return token_text(*out);
+}
+
+// A generator's first error on `source`: its message and the one token its
+// start and end point at: a token's text, ")" for the closing parenthesis of
+// the `occurrence`-th parenthesised group, "" for the call site.
+struct ErrorCase {
+    std::string_view source;
+    std::string_view message;
+    std::string_view at;
+    int occurrence = 0;
+};
+
+template <typename Generator>
+void expect_errors(Generator generator, std::span<const ErrorCase> cases) {
+    for (const ErrorCase& c : cases) {
+        const Source source(c.source);
+        Result<TokenStream> out = generator(source.parse());
+        ASSERT_FALSE(out.ok()) << c.source;
+        const auto& m = out.error().messages();
+        EXPECT_EQ(m[0].text, c.message) << c.source;
+        const Span at = c.at.empty() ? Span::call_site()
+                        : c.at == ")" ? source.close_of('(', c.occurrence)
+                                      : source.span_of(c.at, c.occurrence);
+        EXPECT_EQ(m[0].start, at) << c.source;
+        EXPECT_EQ(m[0].end, at) << c.source;
+    }
 }
 
 }  // namespace varic::test
