@@ -17,6 +17,12 @@ CompileError varic_discriminants_passthrough_error(Tokens item) {
     return CompileError(at, "expected a pass-through attribute, e.g. #[varic_discriminants(serde(rename = \"var0\"))]");
 }
 
+Status check_default_is_newtype(const Variant& variant) {
+    if (variant.fields.is_unnamed() && variant.fields.fields.size() == 1) return ok_status();
+    return CompileError(variant.first_span, variant.last_span,
+                        "Default only works on newtype structs with a single String field");
+}
+
 CompileError occurrence_error(const Keyword& first, const Keyword& second, std::string_view name) {
     const TokenTree second_token = second.token();
     const TokenTree first_token = first.token();

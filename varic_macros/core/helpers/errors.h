@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "../syntax/compile_error.h"
+#include "../syntax/derive_input.h"
+#include "../syntax/result.h"
 #include "keyword.h"
 
 namespace varic {
@@ -13,6 +15,9 @@ CompileError non_enum_error();
 CompileError non_unit_variant_error();
 // Located at the item as a whole: its first token, or the call site.
 CompileError varic_discriminants_passthrough_error(Tokens item);
+// A variant marked `default` that is not a tuple variant with exactly one
+// field; spanned on the whole variant, its attributes included.
+Status check_default_is_newtype(const Variant& variant);
 // A once-only item written twice: at the second occurrence, then "first one
 // here" at the first.
 CompileError occurrence_error(const Keyword& first, const Keyword& second, std::string_view name);

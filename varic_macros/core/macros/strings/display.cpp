@@ -81,9 +81,7 @@ Result<TokenStream> display_inner(const DeriveInput& input) {
         TokenStream args;
         bool formatting = false;
         if (!props.to_string && props.default_) {
-            if (!fields.is_unnamed() || fields.fields.size() != 1)
-                return CompileError(variant.first_span, variant.last_span,
-                                    "Default only works on newtype structs with a single String field");
+            VARIC_TRY(check_default_is_newtype(variant));
             separate(arms);
             default_arm.expand_into(arms, {{"name", input.ident}, {"ident", variant.ident}, {"f", f}});
             ++arm_count;

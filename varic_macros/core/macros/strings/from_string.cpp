@@ -130,9 +130,7 @@ Result<TokenStream> from_string_inner(const DeriveInput& input) {
 
         if (props.default_) {
             if (default_kw) return occurrence_error(*default_kw, *props.default_, "default");
-            if (!variant.fields.is_unnamed() || variant.fields.fields.size() != 1)
-                return CompileError(variant.first_span, variant.last_span,
-                                    "Default only works on newtype structs with a single String field");
+            VARIC_TRY(check_default_is_newtype(variant));
             default_kw = props.default_;
             fallback = default_value.expand({{"name", input.ident}, {"ident", variant.ident}});
             continue;

@@ -25,10 +25,7 @@ Result<TokenStream> to_string_inner(const DeriveInput& input) {
 
         separate(arms);
         if (!props.to_string && props.default_) {
-            const Fields& fields = variant.fields;
-            if (!fields.is_unnamed() || fields.fields.size() != 1)
-                return CompileError(variant.first_span, variant.last_span,
-                                    "Default only works on newtype structs with a single String field");
+            VARIC_TRY(check_default_is_newtype(variant));
             default_arm.expand_into(arms, {{"name", input.ident}, {"ident", variant.ident}});
         } else {
             const TokenTree output =
