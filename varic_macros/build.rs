@@ -37,7 +37,8 @@ fn main() {
     let mut tree = SourceTree::default();
     tree.walk(&core, &unit_tests);
     // Largest first (ties in path order, so the order is stable).
-    tree.sources.sort_by_key(|source| (std::cmp::Reverse(size(source)), source.clone()));
+    tree.sources
+        .sort_by_key(|source| (std::cmp::Reverse(size(source)), source.clone()));
     if tree.sources.is_empty() {
         panic!("no .cpp file under {}", core.display());
     }

@@ -81,8 +81,7 @@ void expansion(benchmark::State& state, Case c) {
 
     for (auto _ : state) {
         varic_bytes out{nullptr, 0};
-        benchmark::DoNotOptimize(
-            varic_expand(static_cast<std::uint32_t>(c.derive), input.data(), input.size(), &out));
+        benchmark::DoNotOptimize(varic_expand(static_cast<std::uint32_t>(c.derive), input.data(), input.size(), &out));
         varic_free(out);
     }
 
@@ -106,8 +105,7 @@ public:
             const std::size_t last = name.rfind('/');
             const auto per_variant = run.counters.find("per_variant");
             const auto peak = run.counters.find("peak_MiB");
-            if (last == std::string::npos || per_variant == run.counters.end() || peak == run.counters.end())
-                continue;
+            if (last == std::string::npos || per_variant == run.counters.end() || peak == run.counters.end()) continue;
             const std::size_t variants = std::stoul(name.substr(last + 1));
             // With --benchmark_repetitions, the fastest repetition: the others
             // lost time to whatever else ran on the machine.
@@ -127,12 +125,16 @@ public:
             std::printf("%-30s", name.c_str());
             for (std::size_t size : kSizes) {
                 const auto at = sizes.find(size);
-                if (at == sizes.end()) std::printf("%10s", "-");
-                else std::printf("%10.1f", at->second.ns);
+                if (at == sizes.end())
+                    std::printf("%10s", "-");
+                else
+                    std::printf("%10.1f", at->second.ns);
             }
             const auto small = sizes.find(1'000), large = sizes.find(100'000);
-            if (small != sizes.end() && large != sizes.end()) std::printf("%10.2f", large->second.ns / small->second.ns);
-            else std::printf("%10s", "-");
+            if (small != sizes.end() && large != sizes.end())
+                std::printf("%10.2f", large->second.ns / small->second.ns);
+            else
+                std::printf("%10s", "-");
             std::printf("%10.1f\n", sizes.rbegin()->second.peak);
         }
     }
@@ -179,9 +181,12 @@ int main(int argc, char** argv) {
     bool once = false, smoke = false;
     std::vector<char*> args;
     for (int i = 0; i < argc; ++i) {
-        if (i > 0 && std::strcmp(argv[i], "--once") == 0) once = true;
-        else if (i > 0 && std::strcmp(argv[i], "--smoke") == 0) smoke = true;
-        else args.push_back(argv[i]);
+        if (i > 0 && std::strcmp(argv[i], "--once") == 0)
+            once = true;
+        else if (i > 0 && std::strcmp(argv[i], "--smoke") == 0)
+            smoke = true;
+        else
+            args.push_back(argv[i]);
     }
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());

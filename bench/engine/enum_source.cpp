@@ -36,13 +36,14 @@ std::string variant_source(Shape shape, std::size_t i) {
     case 2:
         return "#[varic(to_string = \"struct " + n + " {a} {b}\", detailed_message = \"the struct " + n + "\")] " +
                name + " { a: u8, b: bool },";
-    default: return "#[varic(to_string = \"tuple " + n + " {0}\")] " + name + "(i64),";
+    default:
+        return "#[varic(to_string = \"tuple " + n + " {0}\")] " + name + "(i64),";
     }
 }
 
 TokenStream enum_tokens(Shape shape, std::size_t variants) {
-    TokenStream out = lexed(shape == Shape::Mixed ? "#[varic(serialize_all = \"kebab-case\")] pub enum Big"
-                                                  : "pub enum Big");
+    TokenStream out =
+        lexed(shape == Shape::Mixed ? "#[varic(serialize_all = \"kebab-case\")] pub enum Big" : "pub enum Big");
     TokenStream body;
     for (std::size_t i = 0; i < variants; ++i) extend(body, lexed(variant_source(shape, i)));
     out.push_back(TokenTree::group(Delimiter::Brace, std::move(body)));

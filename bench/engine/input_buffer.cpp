@@ -84,8 +84,10 @@ OutputSummary summarize_output(const std::uint8_t* data, std::size_t size) {
             ++summary.tokens;
             break;
         }
-        case 1: at += 6, ++summary.tokens; break;  // punct: span, char, spacing
-        case 2: {  // literal: span, origin, text
+        case 1:
+            at += 6, ++summary.tokens;
+            break;  // punct: span, char, spacing
+        case 2: {   // literal: span, origin, text
             u32();
             u32();
             const std::uint32_t len = u32();
@@ -95,8 +97,11 @@ OutputSummary summarize_output(const std::uint8_t* data, std::size_t size) {
             ++summary.tokens;
             break;
         }
-        case 3: at += 5, ++summary.tokens; break;  // open: delimiter, span
-        default: break;                            // close
+        case 3:
+            at += 5, ++summary.tokens;
+            break;  // open: delimiter, span
+        default:
+            break;  // close
         }
     }
     return summary;

@@ -62,8 +62,7 @@ std::string check_built_literal(const std::string& text) {
 std::string check(Tokens output, const InputFacts& facts) {
     for (const TokenTree& t : output) {
         const std::uint32_t span = t.span().id;
-        if (span > 1 && !facts.spans.contains(span))
-            return "span id " + std::to_string(span) + " is not an input span";
+        if (span > 1 && !facts.spans.contains(span)) return "span id " + std::to_string(span) + " is not an input span";
         switch (t.kind()) {
         case TokenTree::Kind::Ident:
             if (facts.from_rustc && !is_proc_macro_ident(t.text())) return "not an identifier: " + t.text();

@@ -10,7 +10,6 @@
 namespace varic::fuzz {
 namespace {
 
-
 class Bytes {
 public:
     explicit Bytes(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
@@ -80,8 +79,8 @@ ReadRecords read_records(std::span<const std::uint8_t> bytes, RecordFormat forma
             const auto ch = span ? in.u8() : std::nullopt;
             const auto spacing = ch ? in.u8() : std::nullopt;
             if (!spacing) return bad("truncated punctuation");
-            if (*ch == 0 || std::string_view("=<>!~+-*/%^&|@.,;:#$?'").find(static_cast<char>(*ch)) ==
-                                std::string_view::npos)
+            if (*ch == 0 ||
+                std::string_view("=<>!~+-*/%^&|@.,;:#$?'").find(static_cast<char>(*ch)) == std::string_view::npos)
                 return bad("punctuation character " + std::to_string(*ch));
             if (*spacing > 1) return bad("spacing");
             add(TokenTree::punct(static_cast<char>(*ch), static_cast<Spacing>(*spacing), Span{*span}));

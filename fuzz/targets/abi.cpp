@@ -50,8 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const fuzz::ReadRecords output = fuzz::read_records(reply.bytes(), fuzz::RecordFormat::Output);
         if (!output.error.empty()) fuzz::fault(name + ": malformed output records: " + output.error, hex(bytes));
         if (input.over_limit && !fuzz::is_single_compile_error(output.tokens))
-            fuzz::fault(name + ": input past a limit not answered with one compile error",
-                        to_string(output.tokens));
+            fuzz::fault(name + ": input past a limit not answered with one compile error", to_string(output.tokens));
         if (std::string problem = fuzz::check_output(output.tokens, facts); !problem.empty())
             fuzz::fault(name + ": " + problem, to_string(output.tokens));
     }

@@ -19,7 +19,6 @@ namespace {
 
 using namespace varic;
 
-
 void check_escape_round_trip(std::string_view text) {
     if (!unicode::is_valid_utf8(text)) return;
     const std::string literal = escape_string(text);

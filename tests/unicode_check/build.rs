@@ -2,7 +2,8 @@
 use std::path::PathBuf;
 
 fn main() {
-    let manifest_dir = PathBuf::from(std::env::var_os("CARGO_MANIFEST_DIR").expect("CARGO_MANIFEST_DIR"));
+    let manifest_dir =
+        PathBuf::from(std::env::var_os("CARGO_MANIFEST_DIR").expect("CARGO_MANIFEST_DIR"));
     let syntax = manifest_dir.join("../../varic_macros/core/syntax");
     for file in ["unicode.cpp", "unicode.h", "unicode_tables.inc"] {
         println!("cargo:rerun-if-changed={}", syntax.join(file).display());

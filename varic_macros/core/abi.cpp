@@ -64,7 +64,6 @@ bool is_punct_char(std::uint8_t c) {
     return c != 0 && chars.find(static_cast<char>(c)) != std::string_view::npos;
 }
 
-
 // What the input records decode to: the item's tokens; or, for well-formed
 // records that exceed a limit, the compile error at the token where the
 // limit was crossed; or, for records that are not well-formed, why not.
@@ -97,8 +96,8 @@ Decoded decode(const std::uint8_t* data, std::size_t size) {
     // the error is at the first token past the limit.
     auto counted = [&](Span span) {
         if (result.limit || ++count <= kMaxTokens) return;
-        result.limit = CompileError(span, "the item has more tokens than varic supports (" +
-                                              std::to_string(kMaxTokens) + ")");
+        result.limit =
+            CompileError(span, "the item has more tokens than varic supports (" + std::to_string(kMaxTokens) + ")");
         stack.clear();
     };
     while (!in.done()) {
@@ -128,8 +127,7 @@ Decoded decode(const std::uint8_t* data, std::size_t size) {
             auto text = span ? in.text() : std::nullopt;
             if (!text || text->empty() || !unicode::is_valid_utf8(*text)) return fail("literal");
             counted(Span{*span});
-            if (!result.limit)
-                pending.push_back(TokenTree::literal(std::move(*text), Span{*span}, Span{*span}));
+            if (!result.limit) pending.push_back(TokenTree::literal(std::move(*text), Span{*span}, Span{*span}));
             break;
         }
         case kOpen: {
@@ -142,9 +140,8 @@ Decoded decode(const std::uint8_t* data, std::size_t size) {
             if (++depth > kMaxNesting && !result.limit) {
                 // At the opening delimiter alone: the group itself may reach
                 // to the end of the item.
-                result.limit = CompileError(Span{*open},
-                                            "the item nests delimiters more deeply than varic supports (" +
-                                                std::to_string(kMaxNesting) + " levels)");
+                result.limit = CompileError(Span{*open}, "the item nests delimiters more deeply than varic supports (" +
+                                                             std::to_string(kMaxNesting) + " levels)");
                 stack.clear();
             }
             if (!result.limit)

@@ -53,8 +53,7 @@ enum {
 // Runs the derive numbered `derive` (its row in the declaration table,
 // counted from 0) on the input token records. Never throws, never aborts.
 // The caller releases `out` with varic_free.
-int32_t varic_expand(uint32_t derive, const uint8_t* input, size_t input_len,
-                     varic_bytes* out);
+int32_t varic_expand(uint32_t derive, const uint8_t* input, size_t input_len, varic_bytes* out);
 
 void varic_free(varic_bytes bytes);
 

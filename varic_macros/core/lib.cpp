@@ -56,7 +56,6 @@ const DeriveEntry kTable[kDeriveCount] = {
     {"EnumCount", enum_count_inner},
 };
 
-
 void write_line(const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fputc('\n', stdout);

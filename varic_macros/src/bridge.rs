@@ -205,7 +205,8 @@ impl Encoder {
     fn text_record(&mut self, kind: u8, id: u32, text: &str) {
         let [a, b, c, d] = le(id);
         let [e, f, g, h] = le(u32::try_from(text.len()).expect("token text under 4 GiB"));
-        self.buffer.extend_from_slice(&[kind, a, b, c, d, e, f, g, h]);
+        self.buffer
+            .extend_from_slice(&[kind, a, b, c, d, e, f, g, h]);
         self.buffer.extend_from_slice(text.as_bytes());
     }
 }
@@ -333,7 +334,8 @@ fn built_here(text: &str) -> Option<Literal> {
         None => (text, false),
     };
     // Digits alone, without a leading zero: the number prints back the same.
-    if digits.is_empty() || digits.len() > 19 || (digits.len() > 1 && digits.as_bytes()[0] == b'0') {
+    if digits.is_empty() || digits.len() > 19 || (digits.len() > 1 && digits.as_bytes()[0] == b'0')
+    {
         return None;
     }
     let mut value: u64 = 0;

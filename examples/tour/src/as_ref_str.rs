@@ -9,7 +9,9 @@ enum Fruit {
     #[varic(serialize = "fig", serialize = "figs")]
     Fig(u8),
     #[varic(to_string = "{count} apples")]
-    Apple { count: u8 },
+    Apple {
+        count: u8,
+    },
 }
 
 pub fn show() {

@@ -4,10 +4,15 @@ use varic::Display;
 #[varic(serialize_all = "snake_case")]
 enum Color {
     #[varic(to_string = "saturation is {sat:>3}")]
-    Red { sat: usize, alpha: u8 },
+    Red {
+        sat: usize,
+        alpha: u8,
+    },
     #[varic(to_string = "hue is {1}, saturation is {0}")]
     Blue(usize, usize),
-    DarkGreen { range: usize },
+    DarkGreen {
+        range: usize,
+    },
     Yellow,
     #[varic(default)]
     Other(String),
@@ -25,5 +30,9 @@ pub fn show() {
     for color in &colors {
         println!("{color}");
     }
-    println!("[{:>10}] [{:.3}]", Color::Yellow, Color::Other("turquoise".into()));
+    println!(
+        "[{:>10}] [{:.3}]",
+        Color::Yellow,
+        Color::Other("turquoise".into())
+    );
 }

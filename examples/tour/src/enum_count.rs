@@ -13,5 +13,8 @@ enum Suit {
 
 pub fn show() {
     crate::section("EnumCount");
-    println!("Suit::COUNT = {} (the disabled Joker is not counted)", Suit::COUNT);
+    println!(
+        "Suit::COUNT = {} (the disabled Joker is not counted)",
+        Suit::COUNT
+    );
 }

@@ -5,7 +5,10 @@ use varic::EnumMessage;
 #[varic(serialize_all = "kebab-case")]
 enum Failure {
     /// The server did not answer in time.
-    #[varic(message = "Timed out", detailed_message = "No answer within 30 seconds")]
+    #[varic(
+        message = "Timed out",
+        detailed_message = "No answer within 30 seconds"
+    )]
     Timeout,
     /// The request was refused.
     /// Check your credentials.
@@ -17,11 +20,24 @@ enum Failure {
 
 pub fn show() {
     crate::section("EnumMessage");
-    for failure in [Failure::Timeout, Failure::AccessDenied { user: "ann" }, Failure::Internal] {
+    for failure in [
+        Failure::Timeout,
+        Failure::AccessDenied { user: "ann" },
+        Failure::Internal,
+    ] {
         println!("{failure:?}");
         println!("  get_message()          = {:?}", failure.get_message());
-        println!("  get_detailed_message() = {:?}", failure.get_detailed_message());
-        println!("  get_documentation()    = {:?}", failure.get_documentation());
-        println!("  get_serializations()   = {:?}", failure.get_serializations());
+        println!(
+            "  get_detailed_message() = {:?}",
+            failure.get_detailed_message()
+        );
+        println!(
+            "  get_documentation()    = {:?}",
+            failure.get_documentation()
+        );
+        println!(
+            "  get_serializations()   = {:?}",
+            failure.get_serializations()
+        );
     }
 }

@@ -25,9 +25,15 @@ enum Planet {
 pub fn show() {
     crate::section("EnumString");
     for input in ["sunny", "drizzle", "HEAVY_snow", "fog"] {
-        println!("Weather::from_str({input:?}) = {:?}", Weather::from_str(input));
+        println!(
+            "Weather::from_str({input:?}) = {:?}",
+            Weather::from_str(input)
+        );
     }
     for input in ["venus", "Venus"] {
-        println!("Planet::try_from({input:?}) = {:?}", Planet::try_from(input));
+        println!(
+            "Planet::try_from({input:?}) = {:?}",
+            Planet::try_from(input)
+        );
     }
 }

@@ -17,8 +17,14 @@ const HALT: Option<Opcode> = Opcode::from_repr(0xff);
 pub fn show() {
     crate::section("FromRepr");
     for byte in [0x00u8, 0x10, 0x11, 0x12, 0x42] {
-        println!("Opcode::from_repr({byte:#04x}) = {:?}", Opcode::from_repr(byte));
+        println!(
+            "Opcode::from_repr({byte:#04x}) = {:?}",
+            Opcode::from_repr(byte)
+        );
     }
     println!("HALT = {HALT:?} (a constant)");
-    println!("Opcode::Reserved as u8 = {:#04x}, yet disabled", Opcode::Reserved as u8);
+    println!(
+        "Opcode::Reserved as u8 = {:#04x}, yet disabled",
+        Opcode::Reserved as u8
+    );
 }

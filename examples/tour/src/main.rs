@@ -1,23 +1,23 @@
 //! A walk through varic's derives: each section derives one on a small enum
 //! and prints what the generated code does.
 
-mod enum_string;
-mod display;
-mod enum_iter;
-mod enum_count;
-mod variant_names;
-mod variant_array;
 mod as_ref_str;
-mod into_static_str;
 mod as_static_str;
-mod to_string;
+mod display;
+mod enum_count;
 mod enum_discriminants;
-mod from_repr;
+mod enum_is;
+mod enum_iter;
 mod enum_message;
 mod enum_property;
-mod enum_is;
-mod enum_try_as;
+mod enum_string;
 mod enum_table;
+mod enum_try_as;
+mod from_repr;
+mod into_static_str;
+mod to_string;
+mod variant_array;
+mod variant_names;
 
 fn section(title: &str) {
     println!();

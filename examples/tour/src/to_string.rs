@@ -9,7 +9,9 @@ use varic::ToString;
 enum Level {
     WarnOnce,
     #[varic(to_string = "failed with {code}")]
-    Notice { code: u16 },
+    Notice {
+        code: u16,
+    },
     #[varic(default)]
     Custom(String),
 }
@@ -19,5 +21,8 @@ pub fn show() {
     println!("{:?}", Level::WarnOnce.to_string());
     // Never interpolated: the braces stay.
     println!("{:?}", Level::Notice { code: 3 }.to_string());
-    println!("{:?}", Level::Custom(String::from("a field, copied")).to_string());
+    println!(
+        "{:?}",
+        Level::Custom(String::from("a field, copied")).to_string()
+    );
 }

@@ -12,13 +12,19 @@ enum Color {
     #[varic(serialize = "blue", serialize = "b")]
     Blue(u8),
     #[varic(serialize = "ab", serialize = "cd")]
-    Green { shade: u8 },
+    Green {
+        shade: u8,
+    },
     #[varic(serialize = "y", to_string = "Yellow")]
     Yellow,
     #[varic(serialize = "abc", serialize = "éé")]
     Purple(),
     #[varic(to_string = "{r}, {g}, {b}")]
-    Rgb { r: u8, g: u8, b: u8 },
+    Rgb {
+        r: u8,
+        g: u8,
+        b: u8,
+    },
     #[varic(default)]
     Custom(String),
     #[varic(to_string = r"C:\raw")]
@@ -51,7 +57,9 @@ enum Level {
     #[varic(serialize = "e", serialize = "err")]
     Error(u16),
     #[varic(to_string = "fatal")]
-    Fatal { code: u16 },
+    Fatal {
+        code: u16,
+    },
 }
 
 #[test]
@@ -126,7 +134,9 @@ enum Partly {
     #[varic(disabled)]
     Hidden(u8),
     #[varic(disabled, to_string = "never")]
-    AlsoHidden { a: u8 },
+    AlsoHidden {
+        a: u8,
+    },
 }
 
 #[test]
@@ -135,14 +145,17 @@ fn enabled_variants_beside_disabled_ones() {
 }
 
 #[test]
-#[should_panic(expected = "AsRef::<str>::as_ref() or AsStaticRef::<str>::as_static() called on disabled variant.")]
+#[should_panic(
+    expected = "AsRef::<str>::as_ref() or AsStaticRef::<str>::as_static() called on disabled variant."
+)]
 fn a_disabled_variant_panics() {
     let _ = Partly::Hidden(1).as_ref();
 }
 
 #[test]
 fn the_panic_message_has_one_blank_where_the_literal_breaks() {
-    let payload = std::panic::catch_unwind(|| Partly::AlsoHidden { a: 1 }.as_ref().len()).unwrap_err();
+    let payload =
+        std::panic::catch_unwind(|| Partly::AlsoHidden { a: 1 }.as_ref().len()).unwrap_err();
     assert_eq!(
         payload.downcast_ref::<&str>(),
         Some(&"AsRef::<str>::as_ref() or AsStaticRef::<str>::as_static() called on disabled variant.")

@@ -20,9 +20,13 @@ where
     Number(T),
     #[varic(to_string = "end of input")]
     EndOfInput,
-    StartOfInput { at: usize },
+    StartOfInput {
+        at: usize,
+    },
     #[varic(disabled)]
-    Hidden { code: u8 },
+    Hidden {
+        code: u8,
+    },
 }
 
 fn static_name(text: String) -> &'static str {
@@ -33,13 +37,19 @@ fn static_name(text: String) -> &'static str {
 #[test]
 fn as_static_gives_the_preferred_name() {
     assert_eq!(static_name(String::from("hello")), "word");
-    let tokens: [Token<'_, u8>; 3] = [Token::Number(1), Token::EndOfInput, Token::StartOfInput { at: 0 }];
+    let tokens: [Token<'_, u8>; 3] = [
+        Token::Number(1),
+        Token::EndOfInput,
+        Token::StartOfInput { at: 0 },
+    ];
     let names: Vec<&'static str> = tokens.iter().map(AsStaticRef::as_static).collect();
     assert_eq!(names, ["number", "end of input", "start_of_input"]);
 }
 
 #[test]
-#[should_panic(expected = "AsRef::<str>::as_ref() or AsStaticRef::<str>::as_static() called on disabled variant.")]
+#[should_panic(
+    expected = "AsRef::<str>::as_ref() or AsStaticRef::<str>::as_static() called on disabled variant."
+)]
 fn a_disabled_variant_panics() {
     let hidden: Token<'_, u8> = Token::Hidden { code: 1 };
     let _ = hidden.as_static();

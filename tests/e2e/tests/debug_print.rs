@@ -18,7 +18,11 @@ pub enum r#Raw { A }
 // The proc-macro library this test was built against: the newest one in the
 // directory of the test binary.
 fn proc_macro_library() -> PathBuf {
-    let deps = std::env::current_exe().unwrap().parent().unwrap().to_path_buf();
+    let deps = std::env::current_exe()
+        .unwrap()
+        .parent()
+        .unwrap()
+        .to_path_buf();
     std::fs::read_dir(&deps)
         .unwrap()
         .filter_map(|entry| entry.ok().map(|e| e.path()))
@@ -37,7 +41,12 @@ fn printed_with(debug: Option<&str>) -> String {
     std::fs::write(&source, SOURCE).unwrap();
     let mut rustc = Command::new(std::env::var("RUSTC").unwrap_or_else(|_| "rustc".into()));
     rustc
-        .args(["--crate-type=lib", "--edition=2021", "--emit=metadata", "--crate-name=debug_print_fixture"])
+        .args([
+            "--crate-type=lib",
+            "--edition=2021",
+            "--emit=metadata",
+            "--crate-name=debug_print_fixture",
+        ])
         .arg("--extern")
         .arg(format!("varic_macros={}", proc_macro_library().display()))
         .arg("--out-dir")
@@ -79,7 +88,10 @@ fn one_prints_every_output_once_with_a_newline() {
     let lines = lines(&printed);
     assert_eq!(lines.len(), 3, "{printed}");
     assert!(lines[0].starts_with(COLOR), "{printed}");
-    assert!(lines[1].starts_with(":: core :: compile_error !") && lines[1].contains(SHAPE_ERROR), "{printed}");
+    assert!(
+        lines[1].starts_with(":: core :: compile_error !") && lines[1].contains(SHAPE_ERROR),
+        "{printed}"
+    );
     assert!(lines[2].contains("for r#Raw"), "{printed}");
 }
 
@@ -95,8 +107,15 @@ fn the_enum_name_prints_that_enum_only() {
 
 #[test]
 fn anything_else_prints_nothing() {
-    for value in [None, Some(""), Some(" 1"), Some("1 "), Some("0"), Some("true"), Some("color")] {
+    for value in [
+        None,
+        Some(""),
+        Some(" 1"),
+        Some("1 "),
+        Some("0"),
+        Some("true"),
+        Some("color"),
+    ] {
         assert_eq!(printed_with(value), "", "VARIC_DEBUG={value:?}");
     }
 }
-

@@ -10,10 +10,15 @@ use varic::Display;
 #[varic(serialize_all = "snake_case")]
 enum Color {
     #[varic(to_string = "saturation is {sat:>3}")]
-    Red { sat: usize, alpha: u8 },
+    Red {
+        sat: usize,
+        alpha: u8,
+    },
     #[varic(to_string = "hue is {1}, saturation is {0}")]
     Blue(usize, usize),
-    DarkGreen { range: usize },
+    DarkGreen {
+        range: usize,
+    },
     Yellow,
     #[varic(default)]
     Other(String),
@@ -23,8 +28,14 @@ enum Color {
 
 #[test]
 fn shows_each_variant_of_the_color_example() {
-    assert_eq!(Color::Red { sat: 7, alpha: 0 }.to_string(), "saturation is   7");
-    assert_eq!(Color::Blue(10, 20).to_string(), "hue is 20, saturation is 10");
+    assert_eq!(
+        Color::Red { sat: 7, alpha: 0 }.to_string(),
+        "saturation is   7"
+    );
+    assert_eq!(
+        Color::Blue(10, 20).to_string(),
+        "hue is 20, saturation is 10"
+    );
     assert_eq!(Color::DarkGreen { range: 3 }.to_string(), "dark_green");
     assert_eq!(Color::Yellow.to_string(), "yellow");
     assert_eq!(Color::Other("teal".into()).to_string(), "teal");
@@ -34,7 +45,10 @@ fn shows_each_variant_of_the_color_example() {
 #[test]
 fn a_disabled_variant_panics() {
     let panic = panic::catch_unwind(|| Color::Hidden.to_string()).unwrap_err();
-    assert_eq!(panic.downcast_ref::<&str>(), Some(&"fmt() called on disabled variant."));
+    assert_eq!(
+        panic.downcast_ref::<&str>(),
+        Some(&"fmt() called on disabled variant.")
+    );
 }
 
 #[derive(Display)]
@@ -49,8 +63,14 @@ enum Specs {
 
 #[test]
 fn format_specifications_apply_to_their_field() {
-    assert_eq!(Specs::Debugged("a\"b".into(), 7).to_string(), r#""a\"b" and    7|7   |  7  "#);
-    assert_eq!(Specs::Numbers { x: 2.0, y: 255 }.to_string(), "002.0 0xff 2e0");
+    assert_eq!(
+        Specs::Debugged("a\"b".into(), 7).to_string(),
+        r#""a\"b" and    7|7   |  7  "#
+    );
+    assert_eq!(
+        Specs::Numbers { x: 2.0, y: 255 }.to_string(),
+        "002.0 0xff 2e0"
+    );
     assert_eq!(Specs::Nested(Some("x")).to_string(), r#"Some("x")"#);
 }
 
@@ -73,7 +93,10 @@ fn doubled_braces_stay_in_plain_arms_and_become_single_in_formatting_arms() {
     assert_eq!(Braces::Plain.to_string(), "a{{b}}");
     assert_eq!(Braces::Tuple(5).to_string(), "{x} 5 }{");
     assert_eq!(Braces::Struct { v: 9 }.to_string(), "{9}");
-    assert_eq!(Braces::StructWithout { v: 9 }.to_string(), "{{no placeholder}}");
+    assert_eq!(
+        Braces::StructWithout { v: 9 }.to_string(),
+        "{{no placeholder}}"
+    );
     assert_eq!(Braces::TupleWithout(1).to_string(), "{{0}}");
 }
 
@@ -104,7 +127,14 @@ fn the_callers_flags_apply_to_the_whole_text() {
 #[test]
 fn the_default_arm_delegates_to_the_field() {
     assert_eq!(Flags::Text("teal".into()).to_string(), "teal");
-    assert_eq!(format!("{:>6}|{:.2}", Flags::Text("teal".into()), Flags::Text("teal".into())), "  teal|te");
+    assert_eq!(
+        format!(
+            "{:>6}|{:.2}",
+            Flags::Text("teal".into()),
+            Flags::Text("teal".into())
+        ),
+        "  teal|te"
+    );
     // The field's own Display decides what the flags mean.
     assert_eq!(format!("{:05}", Flags::Number(42)), "00042");
     assert_eq!(format!("{:+}", Flags::Number(42)), "+42");
@@ -115,20 +145,34 @@ fn the_default_arm_delegates_to_the_field() {
 #[derive(Display)]
 enum Formatter {
     #[varic(to_string = "f is {f}, g is {g:?}")]
-    Interpolated { f: u8, g: &'static str },
-    Plain { f: u8 },
+    Interpolated {
+        f: u8,
+        g: &'static str,
+    },
+    Plain {
+        f: u8,
+    },
     #[varic(to_string = "{s} {f}")]
-    LikeTheDefaultBinding { s: u8, f: char },
+    LikeTheDefaultBinding {
+        s: u8,
+        f: char,
+    },
     #[varic(to_string = "{0}")]
     Tuple(u8),
 }
 
 #[test]
 fn a_field_named_f_does_not_shadow_the_formatter() {
-    assert_eq!(Formatter::Interpolated { f: 3, g: "x" }.to_string(), r#"f is 3, g is "x""#);
+    assert_eq!(
+        Formatter::Interpolated { f: 3, g: "x" }.to_string(),
+        r#"f is 3, g is "x""#
+    );
     assert_eq!(Formatter::Plain { f: 3 }.to_string(), "Plain");
     assert_eq!(format!("{:>7}", Formatter::Plain { f: 3 }), "  Plain");
-    assert_eq!(Formatter::LikeTheDefaultBinding { s: 1, f: 'c' }.to_string(), "1 c");
+    assert_eq!(
+        Formatter::LikeTheDefaultBinding { s: 1, f: 'c' }.to_string(),
+        "1 c"
+    );
     assert_eq!(Formatter::Tuple(8).to_string(), "8");
 }
 
@@ -153,7 +197,10 @@ enum Interpolation {
 fn struct_and_tuple_fields_are_interpolated() {
     assert_eq!(Interpolation::Repeated { a: 1, b: 2 }.to_string(), "212  1");
     assert_eq!(Interpolation::Reordered('x', 'y').to_string(), "yxy");
-    assert_eq!(Interpolation::SomeFields { a: 1, b: 2, c: 3 }.to_string(), "[1]");
+    assert_eq!(
+        Interpolation::SomeFields { a: 1, b: 2, c: 3 }.to_string(),
+        "[1]"
+    );
     assert_eq!(Interpolation::Empty {}.to_string(), "empty");
     assert_eq!(Interpolation::EmptyTuple().to_string(), "also empty");
     assert_eq!(Interpolation::NonAscii { n: 2.0 }.to_string(), "√2 ≈ 2.0");
@@ -168,7 +215,9 @@ enum Prefixed {
     #[varic(to_string = "user {0}")]
     User(u32),
     #[varic(to_string = r#"say "{word}""#)]
-    Raw { word: &'static str },
+    Raw {
+        word: &'static str,
+    },
     #[varic(default)]
     Passthrough(&'static str),
 }
@@ -191,7 +240,9 @@ where
     #[varic(to_string = "{0}/{1:?}")]
     Pair(&'a T, U),
     #[varic(to_string = "{items:?}")]
-    Array { items: [u8; N] },
+    Array {
+        items: [u8; N],
+    },
     #[varic(default)]
     Inner(T),
     Nothing,
@@ -215,9 +266,13 @@ enum r#Raw {
     r#match(u8),
     // A raw field name is compared with its `r#`; `{fn_}` is not one, and
     // the format macro finds the binding itself.
-    Struct { r#fn_: u8 },
+    Struct {
+        r#fn_: u8,
+    },
     #[varic(to_string = "{fn_}")]
-    Captured { r#fn_: u8 },
+    Captured {
+        r#fn_: u8,
+    },
 }
 
 #[test]
@@ -263,7 +318,10 @@ enum AllDisabled {
 fn enums_without_arms() {
     assert_eq!(Renamed::Only.to_string(), "Only");
     let panic = panic::catch_unwind(|| AllDisabled::B(1).to_string()).unwrap_err();
-    assert_eq!(panic.downcast_ref::<&str>(), Some(&"fmt() called on disabled variant."));
+    assert_eq!(
+        panic.downcast_ref::<&str>(),
+        Some(&"fmt() called on disabled variant.")
+    );
     let _: fn(&Never) -> String = |never| never.to_string();
     assert_eq!(DisabledUnbalanced::On.to_string(), "On");
 }

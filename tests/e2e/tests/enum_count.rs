@@ -18,7 +18,9 @@ enum Week {
 enum Mixed {
     Unit,
     Tuple(u8, u16),
-    Struct { x: u8 },
+    Struct {
+        x: u8,
+    },
     #[varic(disabled)]
     Hidden,
     Empty(),

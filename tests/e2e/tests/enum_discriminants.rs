@@ -18,7 +18,9 @@ mod shapes {
         #[allow(dead_code)]
         #[varic(disabled)]
         #[varic_discriminants(doc(hidden))]
-        Circle { r: f32 },
+        Circle {
+            r: f32,
+        },
         Square(f32),
     }
 }
@@ -53,7 +55,9 @@ fn fixed_and_extra_derives() {
     let copy = kind;
     assert_eq!(kind.clone(), copy);
     assert_eq!(format!("{:?}", kind), "Square");
-    let set: HashSet<ShapeKind> = [ShapeKind::Point, ShapeKind::Point, ShapeKind::Square].into_iter().collect();
+    let set: HashSet<ShapeKind> = [ShapeKind::Point, ShapeKind::Point, ShapeKind::Square]
+        .into_iter()
+        .collect();
     assert_eq!(set.len(), 2);
 }
 
@@ -82,7 +86,8 @@ fn default_name_and_visibility() {
         Message::Empty(),
         Message::Nothing {},
     ];
-    let kinds: Vec<MessageDiscriminants> = messages.iter().map(MessageDiscriminants::from).collect();
+    let kinds: Vec<MessageDiscriminants> =
+        messages.iter().map(MessageDiscriminants::from).collect();
     assert_eq!(
         kinds,
         [
@@ -182,8 +187,14 @@ enum Annotated {
 // which derives nothing of varic: that this compiles shows it was dropped.
 #[test]
 fn attributes_are_copied_or_dropped() {
-    assert_eq!(AnnotatedDiscriminants::from(&Annotated::First), AnnotatedDiscriminants::First);
-    assert_eq!(AnnotatedDiscriminants::from(Annotated::Second), AnnotatedDiscriminants::Second);
+    assert_eq!(
+        AnnotatedDiscriminants::from(&Annotated::First),
+        AnnotatedDiscriminants::First
+    );
+    assert_eq!(
+        AnnotatedDiscriminants::from(Annotated::Second),
+        AnnotatedDiscriminants::Second
+    );
 }
 
 // An enum without variants gives an empty companion enum and conversions

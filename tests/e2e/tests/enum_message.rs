@@ -26,7 +26,13 @@ enum Pet<T> {
 }
 
 fn pets() -> [Pet<&'static str>; 5] {
-    [Pet::Cat, Pet::Dog("rex"), Pet::Bird { wings: 2 }, Pet::Ghost, Pet::Fish(1, 2)]
+    [
+        Pet::Cat,
+        Pet::Dog("rex"),
+        Pet::Bird { wings: 2 },
+        Pet::Ghost,
+        Pet::Fish(1, 2),
+    ]
 }
 
 #[test]
@@ -35,19 +41,46 @@ fn messages_fall_back_from_detailed_to_plain() {
     assert_eq!(messages, [Some("A cat"), Some("A dog"), None, None, None]);
 
     let detailed: Vec<_> = pets().iter().map(|p| p.get_detailed_message()).collect();
-    assert_eq!(detailed, [Some("A small feline"), Some("A dog"), None, None, Some("Only details")]);
+    assert_eq!(
+        detailed,
+        [
+            Some("A small feline"),
+            Some("A dog"),
+            None,
+            None,
+            Some("Only details")
+        ]
+    );
 }
 
 #[test]
 fn documentation_drops_one_leading_space_per_line() {
     let docs: Vec<_> = pets().iter().map(|p| p.get_documentation()).collect();
-    assert_eq!(docs, [None, Some("Barks."), Some("First line.\nSecond line.\n"), None, None]);
+    assert_eq!(
+        docs,
+        [
+            None,
+            Some("Barks."),
+            Some("First line.\nSecond line.\n"),
+            None,
+            None
+        ]
+    );
 }
 
 #[test]
 fn serializations_are_listed_for_every_variant_disabled_ones_included() {
     let names: Vec<_> = pets().iter().map(|p| p.get_serializations()).collect();
-    assert_eq!(names, [&["cat"][..], &["dog", "Doggo"], &["bird"], &["ghost"], &["fish"]]);
+    assert_eq!(
+        names,
+        [
+            &["cat"][..],
+            &["dog", "Doggo"],
+            &["bird"],
+            &["ghost"],
+            &["fish"]
+        ]
+    );
 }
 
 #[derive(EnumMessage)]
@@ -95,9 +128,15 @@ enum Docs {
 fn documentation_lines_are_kept_or_joined() {
     let cases = [
         (Docs::OneLine, Some("One line.")),
-        (Docs::Lines, Some("First.\n\n  Indented by three.\nFlush.\n")),
+        (
+            Docs::Lines,
+            Some("First.\n\n  Indented by three.\nFlush.\n"),
+        ),
         (Docs::InlineBlock, Some("Inline block ")),
-        (Docs::Block, Some("\n     * Block line one.\n     * Block line two.\n     ")),
+        (
+            Docs::Block,
+            Some("\n     * Block line one.\n     * Block line two.\n     "),
+        ),
         (Docs::Mixed, Some("Line, then a block.\nblock \n")),
         (Docs::TwoSpaces, Some(" two spaces keep one")),
         (Docs::OneSpace, Some("")),
@@ -110,7 +149,12 @@ fn documentation_lines_are_kept_or_joined() {
         (Docs::AroundAttribute, Some("before\nafter\n")),
     ];
     for (variant, expected) in cases {
-        assert_eq!(variant.get_documentation(), expected, "{:?}", variant.get_serializations());
+        assert_eq!(
+            variant.get_documentation(),
+            expected,
+            "{:?}",
+            variant.get_serializations()
+        );
     }
     assert_eq!(Docs::AroundAttribute.get_message(), Some("between"));
     assert_eq!(Docs::OneLine.get_message(), None);
@@ -128,7 +172,9 @@ enum Literals {
         to_string = "To String"
     )]
     Written,
-    NamedByStyle { x: u8 },
+    NamedByStyle {
+        x: u8,
+    },
     #[varic(message = "")]
     EmptyMessage(),
     #[varic(detailed_message = r##"a "#" b"##)]
@@ -138,15 +184,30 @@ enum Literals {
 #[test]
 fn literals_are_used_as_written_raw_or_escaped() {
     assert_eq!(Literals::Written.get_message(), Some("He said \"hi\""));
-    assert_eq!(Literals::Written.get_detailed_message(), Some("tab\there \u{2603}"));
+    assert_eq!(
+        Literals::Written.get_detailed_message(),
+        Some("tab\there \u{2603}")
+    );
     // Explicit names as written, duplicates kept, no case style and no prefix.
-    assert_eq!(Literals::Written.get_serializations(), ["raw\\n", "esc\\n", "esc\\n", "To String"]);
-    assert_eq!(Literals::NamedByStyle { x: 1 }.get_serializations(), ["named-by-style"]);
+    assert_eq!(
+        Literals::Written.get_serializations(),
+        ["raw\\n", "esc\\n", "esc\\n", "To String"]
+    );
+    assert_eq!(
+        Literals::NamedByStyle { x: 1 }.get_serializations(),
+        ["named-by-style"]
+    );
     assert_eq!(Literals::EmptyMessage().get_message(), Some(""));
     assert_eq!(Literals::EmptyMessage().get_detailed_message(), Some(""));
-    assert_eq!(Literals::EmptyMessage().get_serializations(), ["empty-message"]);
+    assert_eq!(
+        Literals::EmptyMessage().get_serializations(),
+        ["empty-message"]
+    );
     assert_eq!(Literals::RawDetailed {}.get_message(), None);
-    assert_eq!(Literals::RawDetailed {}.get_detailed_message(), Some("a \"#\" b"));
+    assert_eq!(
+        Literals::RawDetailed {}.get_detailed_message(),
+        Some("a \"#\" b")
+    );
 }
 
 // Every variant has every item: no catch-all arm is generated, and none is
@@ -203,7 +264,10 @@ where
 fn generic_enums_with_lifetimes_types_and_consts() {
     let value = 5u8;
     let borrowed: Holder<'_, '_, u8, 2> = Holder::Borrowed(&value);
-    let array: Holder<'_, '_, u8, 2> = Holder::Array { items: [1, 2], more: "x" };
+    let array: Holder<'_, '_, u8, 2> = Holder::Array {
+        items: [1, 2],
+        more: "x",
+    };
     let nothing: Holder<'_, '_, u8, 2> = Holder::Nothing;
     assert_eq!(borrowed.get_message(), Some("borrowed"));
     assert_eq!(array.get_message(), None);
@@ -247,7 +311,10 @@ fn messages_of<T: EnumMessage>(value: &T) -> Option<&'static str> {
 
 #[test]
 fn crate_path_and_empty_enum() {
-    assert_eq!(messages_of(&Renamed::Only), Some("found through the re-export"));
+    assert_eq!(
+        messages_of(&Renamed::Only),
+        Some("found through the re-export")
+    );
     // An enum without variants has nothing to call the methods on, but the
     // impl exists.
     let _: fn(&Never) -> Option<&'static str> = messages_of::<Never>;

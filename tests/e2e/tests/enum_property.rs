@@ -13,7 +13,9 @@ enum Fruit {
     Banana,
     #[varic(props(Taste = "sour"))]
     Lemon(u8),
-    Apple { weight: u16 },
+    Apple {
+        weight: u16,
+    },
     #[varic(disabled, props(Taste = "bitter"))]
     Olive,
 }
@@ -135,7 +137,10 @@ where
 fn generic_enums_with_lifetimes_types_and_consts() {
     let value = 5u8;
     let borrowed: Wrap<'_, '_, u8, 2> = Wrap::Borrowed(&value);
-    let array: Wrap<'_, '_, u8, 2> = Wrap::Array { items: [1, 2], more: "x" };
+    let array: Wrap<'_, '_, u8, 2> = Wrap::Array {
+        items: [1, 2],
+        more: "x",
+    };
     let nothing: Wrap<'_, '_, u8, 2> = Wrap::Nothing;
     assert_eq!(borrowed.get_str("kind"), Some("borrowed"));
     assert_eq!(array.get_str("kind"), Some("array"));

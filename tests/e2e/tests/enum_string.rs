@@ -54,16 +54,28 @@ macro_rules! check_level {
         use $Level as Level;
         assert_eq!(Level::from_str("low"), Ok(Level::Low));
         assert_eq!(Level::from_str("VERYhigh"), Ok(Level::VeryHigh));
-        assert_eq!(Level::from_str("LOW"), Ok(Level::Custom(String::from("LOW"))));
-        assert_eq!(Level::from_str("Legacy"), Ok(Level::Custom(String::from("Legacy"))));
+        assert_eq!(
+            Level::from_str("LOW"),
+            Ok(Level::Custom(String::from("LOW")))
+        );
+        assert_eq!(
+            Level::from_str("Legacy"),
+            Ok(Level::Custom(String::from("Legacy")))
+        );
         assert_eq!(Level::from_str("l"), Ok(Level::Low));
         assert_eq!(Level::from_str("mid"), Ok(Level::Middle));
         assert_eq!(Level::from_str("veryHigh"), Ok(Level::VeryHigh));
-        assert_eq!(Level::from_str("Middle"), Ok(Level::Custom(String::from("Middle"))));
+        assert_eq!(
+            Level::from_str("Middle"),
+            Ok(Level::Custom(String::from("Middle")))
+        );
         assert_eq!(Level::from_str(""), Ok(Level::Custom(String::new())));
         assert_eq!("mid".parse::<Level>(), Ok(Level::Middle));
         assert_eq!(Level::try_from("VeryHigh"), Ok(Level::VeryHigh));
-        assert_eq!(Level::try_from("other"), Ok(Level::Custom(String::from("other"))));
+        assert_eq!(
+            Level::try_from("other"),
+            Ok(Level::Custom(String::from("other")))
+        );
     }};
 }
 
@@ -112,7 +124,10 @@ fn builds_each_shape_of_variant() {
     assert_eq!(Shape::from_str("pair"), Ok(Shape::Pair(0, String::new())));
     assert_eq!(Shape::from_str("weight"), Ok(Shape::Weight(1000)));
     assert_eq!(Shape::from_str("empty"), Ok(Shape::Empty()));
-    assert_eq!(Shape::from_str("range"), Ok(Shape::Range { low: 0, high: 255 }));
+    assert_eq!(
+        Shape::from_str("range"),
+        Ok(Shape::Range { low: 0, high: 255 })
+    );
     assert_eq!(Shape::from_str("nothing"), Ok(Shape::Nothing {}));
     assert_eq!(Shape::from_str("ignored"), Ok(Shape::Ignored(0)));
     assert_eq!(Shape::from_str("unit_ignores_it"), Ok(Shape::UnitIgnoresIt));
@@ -256,11 +271,23 @@ fn fall_backs() {
     assert_eq!(AllDisabled::from_str("a"), Err(NOT_FOUND));
     assert_eq!(AllDisabled::from_str("B"), Err(NOT_FOUND));
 
-    assert_eq!(OnlyDefault::from_str("named"), Ok(OnlyDefault::Anything("named".into())));
-    assert_eq!(OnlyDefault::from_str("shown"), Ok(OnlyDefault::Anything("shown".into())));
-    assert_eq!(OnlyDefault::from_str("Anything"), Ok(OnlyDefault::Anything("Anything".into())));
+    assert_eq!(
+        OnlyDefault::from_str("named"),
+        Ok(OnlyDefault::Anything("named".into()))
+    );
+    assert_eq!(
+        OnlyDefault::from_str("shown"),
+        Ok(OnlyDefault::Anything("shown".into()))
+    );
+    assert_eq!(
+        OnlyDefault::from_str("Anything"),
+        Ok(OnlyDefault::Anything("Anything".into()))
+    );
 
-    assert_eq!(DefaultAfterDisabledDefault::from_str("Known"), Ok(DefaultAfterDisabledDefault::Known));
+    assert_eq!(
+        DefaultAfterDisabledDefault::from_str("Known"),
+        Ok(DefaultAfterDisabledDefault::Known)
+    );
     assert_eq!(
         DefaultAfterDisabledDefault::from_str("Old"),
         Ok(DefaultAfterDisabledDefault::New("Old".into()))
@@ -286,7 +313,9 @@ where
     T: Clone,
 {
     Word(&'a str),
-    Value { inner: T },
+    Value {
+        inner: T,
+    },
     Array(PhantomData<[u8; N]>),
     #[varic(default)]
     Other(String),
@@ -296,7 +325,10 @@ where
 fn generic_enums_parse() {
     type G = Generic<'static, Vec<u8>, 3>;
     assert_eq!(G::from_str("Word"), Ok(Generic::Word("")));
-    assert_eq!(G::from_str("Value"), Ok(Generic::Value { inner: Vec::new() }));
+    assert_eq!(
+        G::from_str("Value"),
+        Ok(Generic::Value { inner: Vec::new() })
+    );
     assert_eq!(G::from_str("Array"), Ok(Generic::Array(PhantomData)));
     assert_eq!(G::try_from("value"), Ok(Generic::Other("value".into())));
 }
@@ -388,7 +420,10 @@ const fn ten() -> u8 {
 #[test]
 fn map_values_built_by_const_functions() {
     assert_eq!(ConstBuilt::from_str("Tuple"), Ok(ConstBuilt::Tuple(10)));
-    assert_eq!(ConstBuilt::from_str("Named"), Ok(ConstBuilt::Named { value: 10 }));
+    assert_eq!(
+        ConstBuilt::from_str("Named"),
+        Ok(ConstBuilt::Named { value: 10 })
+    );
 }
 
 #[test]
@@ -413,7 +448,10 @@ enum Renamed {
 #[test]
 fn the_runtime_crate_under_another_path() {
     assert_eq!(Renamed::from_str("Only"), Ok(Renamed::Only));
-    assert_eq!(Renamed::try_from("only"), Err(runtime::rt::ParseError::VariantNotFound));
+    assert_eq!(
+        Renamed::try_from("only"),
+        Err(runtime::rt::ParseError::VariantNotFound)
+    );
 }
 
 // The generated code names everything it needs by full path or through `s`,

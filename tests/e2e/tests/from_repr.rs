@@ -51,7 +51,13 @@ enum Restart {
 
 #[test]
 fn restarted_chain_without_repr() {
-    let expected = [(0usize, Restart::A), (10, Restart::B), (11, Restart::C), (7, Restart::D), (8, Restart::E)];
+    let expected = [
+        (0usize, Restart::A),
+        (10, Restart::B),
+        (11, Restart::C),
+        (7, Restart::D),
+        (8, Restart::E),
+    ];
     for (raw, variant) in expected {
         assert_eq!(Restart::from_repr(raw), Some(variant));
     }
@@ -119,7 +125,10 @@ fn raw_type_under_repr() {
 enum Packet {
     Ping,
     Data(u32, String),
-    Ack { id: u16, late: bool },
+    Ack {
+        id: u16,
+        late: bool,
+    },
     Empty(),
     Nothing {},
     #[varic(disabled)]
@@ -130,7 +139,10 @@ enum Packet {
 fn fields_get_default_values() {
     assert_eq!(Packet::from_repr(0), Some(Packet::Ping));
     assert_eq!(Packet::from_repr(1), Some(Packet::Data(0, String::new())));
-    assert_eq!(Packet::from_repr(2), Some(Packet::Ack { id: 0, late: false }));
+    assert_eq!(
+        Packet::from_repr(2),
+        Some(Packet::Ack { id: 0, late: false })
+    );
     assert_eq!(Packet::from_repr(3), Some(Packet::Empty()));
     assert_eq!(Packet::from_repr(4), Some(Packet::Nothing {}));
     // A disabled variant's fields need no default: it is never built.
@@ -168,7 +180,10 @@ where
 
 #[test]
 fn generic_enums() {
-    assert_eq!(Wrap::<String, 2>::from_repr(0), Some(Wrap::Value(String::new())));
+    assert_eq!(
+        Wrap::<String, 2>::from_repr(0),
+        Some(Wrap::Value(String::new()))
+    );
     assert_eq!(Wrap::<String, 2>::from_repr(1), Some(Wrap::Array(None)));
     assert_eq!(Wrap::<String, 2>::from_repr(9), Some(Wrap::Nothing));
     assert_eq!(Wrap::<String, 2>::from_repr(2), None);

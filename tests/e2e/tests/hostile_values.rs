@@ -16,7 +16,8 @@ use std::fmt::Debug;
 use std::str::FromStr;
 
 use varic::{
-    AsRefStr, Display, EnumMessage, EnumProperty, EnumString, IntoStaticStr, ParseError, VariantNames,
+    AsRefStr, Display, EnumMessage, EnumProperty, EnumString, IntoStaticStr, ParseError,
+    VariantNames,
 };
 
 /// Runs `check` on the value of every row, the row's enum in hand.
@@ -68,7 +69,12 @@ mod rows {
     // Derives that reuse the user's literal: the value is read back as is.
     pub fn as_written<E>(row: &str, value: &str, v: E)
     where
-        E: VariantNames + AsRef<str> + std::fmt::Display + FromStr<Err = ParseError> + EnumMessage + EnumProperty,
+        E: VariantNames
+            + AsRef<str>
+            + std::fmt::Display
+            + FromStr<Err = ParseError>
+            + EnumMessage
+            + EnumProperty,
         E: Debug + PartialEq + Copy,
         &'static str: From<E>,
     {
@@ -78,7 +84,11 @@ mod rows {
         assert_eq!(v.to_string(), value, "{row}: Display");
         assert_eq!(value.parse::<E>(), Ok(v), "{row}: EnumString");
         assert_eq!(v.get_message(), Some(value), "{row}: message");
-        assert_eq!(v.get_detailed_message(), Some(value), "{row}: detailed message");
+        assert_eq!(
+            v.get_detailed_message(),
+            Some(value),
+            "{row}: detailed message"
+        );
         assert_eq!(v.get_serializations(), [value], "{row}: serializations");
         assert_eq!(v.get_str("key"), Some(value), "{row}: EnumProperty");
         // A documentation line loses one leading space, else it is kept.
@@ -101,7 +111,11 @@ mod rows {
 
     // A documentation line with its leading space is a new literal.
     pub fn documented<E: EnumMessage>(row: &str, value: &str, v: E) {
-        assert_eq!(v.get_documentation(), Some(&value[1..]), "{row}: documentation");
+        assert_eq!(
+            v.get_documentation(),
+            Some(&value[1..]),
+            "{row}: documentation"
+        );
     }
 
     // Case-insensitive keys of the perfect-hash map are lowered copies.
@@ -110,9 +124,21 @@ mod rows {
         E: FromStr<Err = ParseError> + Debug + PartialEq + Copy,
     {
         assert_eq!(value.parse::<E>(), Ok(v), "{row}: as written");
-        assert_eq!(value.to_ascii_uppercase().parse::<E>(), Ok(v), "{row}: upper case");
-        assert_eq!(value.to_ascii_lowercase().parse::<E>(), Ok(v), "{row}: lower case");
-        assert_eq!(format!("{value}?").parse::<E>(), Err(ParseError::VariantNotFound), "{row}: longer");
+        assert_eq!(
+            value.to_ascii_uppercase().parse::<E>(),
+            Ok(v),
+            "{row}: upper case"
+        );
+        assert_eq!(
+            value.to_ascii_lowercase().parse::<E>(),
+            Ok(v),
+            "{row}: lower case"
+        );
+        assert_eq!(
+            format!("{value}?").parse::<E>(),
+            Err(ParseError::VariantNotFound),
+            "{row}: longer"
+        );
     }
 }
 
@@ -222,9 +248,16 @@ mod case_insensitive {
 mod braces {
     use super::*;
 
-    #[derive(Debug, PartialEq, Clone, Copy, VariantNames, AsRefStr, EnumString, EnumMessage, EnumProperty)]
+    #[derive(
+        Debug, PartialEq, Clone, Copy, VariantNames, AsRefStr, EnumString, EnumMessage, EnumProperty,
+    )]
     enum Braces {
-        #[varic(serialize = "{}", message = "{0}", detailed_message = "{{x}}", props(key = "}{"))]
+        #[varic(
+            serialize = "{}",
+            message = "{0}",
+            detailed_message = "{{x}}",
+            props(key = "}{")
+        )]
         Value,
     }
 
@@ -247,7 +280,10 @@ mod braces {
 
     #[test]
     fn format_strings_keep_their_escapes() {
-        assert_eq!(Formatted::Pair(7, "x\"").to_string(), "{7} \u{202e}7\u{202c} \"x\"\"");
+        assert_eq!(
+            Formatted::Pair(7, "x\"").to_string(),
+            "{7} \u{202e}7\u{202c} \"x\"\""
+        );
     }
 }
 
@@ -255,7 +291,12 @@ mod braces {
 // identifier text.
 #[derive(EnumProperty)]
 enum Keys {
-    #[varic(props(r#type = "raw", ключ = "cyrillic", _x = "underscore", r#match = "keyword"))]
+    #[varic(props(
+        r#type = "raw",
+        ключ = "cyrillic",
+        _x = "underscore",
+        r#match = "keyword"
+    ))]
     Value,
 }
 
@@ -273,7 +314,7 @@ fn property_keys_are_identifier_text() {
 #[derive(Debug, PartialEq, varic::FromRepr, varic::EnumCount)]
 #[repr(u8)]
 enum Deep {
-    Value = (((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((7))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))),
+    Value = (7),
 }
 
 #[test]

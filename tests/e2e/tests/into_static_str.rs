@@ -17,9 +17,14 @@ where
     Number(T),
     #[varic(to_string = "end of input")]
     EndOfInput,
-    Span { start: usize, text: &'a str },
+    Span {
+        start: usize,
+        text: &'a str,
+    },
     #[varic(disabled)]
-    Hidden { code: u8 },
+    Hidden {
+        code: u8,
+    },
 }
 
 // The name outlives the value and whatever the value borrows.
@@ -42,7 +47,10 @@ fn owned_values_and_references_convert() {
 
     let end: &'static str = Token::<'_, u8>::EndOfInput.into();
     assert_eq!(end, "end of input");
-    let span: Token<'_, u8> = Token::Span { start: 0, text: "x" };
+    let span: Token<'_, u8> = Token::Span {
+        start: 0,
+        text: "x",
+    };
     assert_eq!(<&str>::from(&span), "span");
     assert_eq!(<&str>::from(span), "span");
 }
@@ -61,14 +69,18 @@ fn usable_through_into_bounds() {
 }
 
 #[test]
-#[should_panic(expected = "AsRef::<str>::as_ref() or AsStaticRef::<str>::as_static() called on disabled variant.")]
+#[should_panic(
+    expected = "AsRef::<str>::as_ref() or AsStaticRef::<str>::as_static() called on disabled variant."
+)]
 fn a_disabled_variant_panics_by_value() {
     let hidden: Token<'_, u8> = Token::Hidden { code: 1 };
     let _: &str = hidden.into();
 }
 
 #[test]
-#[should_panic(expected = "AsRef::<str>::as_ref() or AsStaticRef::<str>::as_static() called on disabled variant.")]
+#[should_panic(
+    expected = "AsRef::<str>::as_ref() or AsStaticRef::<str>::as_static() called on disabled variant."
+)]
 fn a_disabled_variant_panics_by_reference() {
     let hidden: Token<'_, u8> = Token::Hidden { code: 1 };
     let _: &str = (&hidden).into();
@@ -96,10 +108,16 @@ enum Wrapper<T: Clone> {
 #[test]
 fn generic_parameters_of_every_kind() {
     let points = [1u8, 2];
-    let shapes: [Shape<'_, u8, 3>; 3] =
-        [Shape::UnitSquare, Shape::Polygon([1, 2, 3]), Shape::Borrowed { points: &points }];
+    let shapes: [Shape<'_, u8, 3>; 3] = [
+        Shape::UnitSquare,
+        Shape::Polygon([1, 2, 3]),
+        Shape::Borrowed { points: &points },
+    ];
     let names: Vec<&str> = shapes.iter().map(<&str>::from).collect();
-    assert_eq!(names, ["shape:unit-square", "shape:polygon", "shape:borrowed"]);
+    assert_eq!(
+        names,
+        ["shape:unit-square", "shape:polygon", "shape:borrowed"]
+    );
 
     let inner = Wrapper::Inner(vec![1]);
     assert_eq!(<&str>::from(&inner), "Inner");

@@ -13,7 +13,9 @@ use varic::ToString;
 enum Level {
     Info,
     #[varic(to_string = "failed with {code}")]
-    Notice { code: u16 },
+    Notice {
+        code: u16,
+    },
     #[varic(serialize = "e", serialize = "err")]
     Error(u8),
     #[varic(default)]
@@ -27,7 +29,10 @@ fn preferred_names_and_the_default_field() {
     assert_eq!(Level::Info.to_string(), "info");
     assert_eq!(Level::Notice { code: 3 }.to_string(), "failed with {code}");
     assert_eq!(Level::Error(1).to_string(), "err");
-    assert_eq!(Level::Custom(String::from("anything {0}")).to_string(), "anything {0}");
+    assert_eq!(
+        Level::Custom(String::from("anything {0}")).to_string(),
+        "anything {0}"
+    );
 }
 
 #[test]
@@ -77,8 +82,14 @@ fn generic_enums_and_several_default_variants() {
     let text = String::from("t");
     assert_eq!(Generic::<u8, 2>::Borrowed(&text).to_string(), "Borrowed");
     assert_eq!(Generic::<'_, u8, 2>::Items([1, 2]).to_string(), "Items");
-    assert_eq!(Generic::<u8, 0>::Owned(String::from("one")).to_string(), "one");
-    assert_eq!(Generic::<u8, 0>::Also(String::from("two")).to_string(), "two");
+    assert_eq!(
+        Generic::<u8, 0>::Owned(String::from("one")).to_string(),
+        "one"
+    );
+    assert_eq!(
+        Generic::<u8, 0>::Also(String::from("two")).to_string(),
+        "two"
+    );
 }
 
 #[derive(ToString)]

@@ -34,7 +34,10 @@ enum r#Raw {
 
 #[test]
 fn lists_every_variant_in_declaration_order() {
-    assert_eq!(Color::VARIANTS, &[Color::Red, Color::Green, Color::Blue, Color::Black]);
+    assert_eq!(
+        Color::VARIANTS,
+        &[Color::Red, Color::Green, Color::Blue, Color::Black]
+    );
     assert!(Never::VARIANTS.is_empty());
     assert_eq!(Renamed::VARIANTS, &[Renamed::Only]);
     assert_eq!(Raw::VARIANTS, &[Raw::r#type, Raw::Plain]);

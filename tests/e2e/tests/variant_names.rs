@@ -20,7 +20,9 @@ enum Color {
     #[varic(serialize = "y", to_string = "Yellow!")]
     Amber(u8),
     #[varic(to_string = r"raw\n")]
-    Raw { x: u8 },
+    Raw {
+        x: u8,
+    },
 }
 
 #[derive(VariantNames)]
@@ -59,7 +61,16 @@ where
 fn preferred_names_in_declaration_order() {
     assert_eq!(
         Color::VARIANTS,
-        &["red", "blue", "rebecca-purple", "yellow", "cd", "\u{e9}\u{e9}", "Yellow!", "raw\\n"]
+        &[
+            "red",
+            "blue",
+            "rebecca-purple",
+            "yellow",
+            "cd",
+            "\u{e9}\u{e9}",
+            "Yellow!",
+            "raw\\n"
+        ]
     );
     assert_eq!(Route::VARIANTS, &["/red", "/blue", "/Q\"uote"]);
     assert!(Empty::VARIANTS.is_empty());
@@ -88,15 +99,33 @@ fn every_case_style() {
     let cases: [(&[&str], [&str; 2]); 11] = [
         (styled!("camelCase", A), ["rebeccaPurple", "xmlServerV2"]),
         (styled!("PascalCase", B), ["RebeccaPurple", "XmlServerV2"]),
-        (styled!("kebab-case", C), ["rebecca-purple", "xml-server-v2"]),
-        (styled!("snake_case", D), ["rebecca_purple", "xml_server_v2"]),
-        (styled!("SCREAMING_SNAKE_CASE", E), ["REBECCA_PURPLE", "XML_SERVER_V2"]),
-        (styled!("SCREAMING-KEBAB-CASE", F), ["REBECCA-PURPLE", "XML-SERVER-V2"]),
+        (
+            styled!("kebab-case", C),
+            ["rebecca-purple", "xml-server-v2"],
+        ),
+        (
+            styled!("snake_case", D),
+            ["rebecca_purple", "xml_server_v2"],
+        ),
+        (
+            styled!("SCREAMING_SNAKE_CASE", E),
+            ["REBECCA_PURPLE", "XML_SERVER_V2"],
+        ),
+        (
+            styled!("SCREAMING-KEBAB-CASE", F),
+            ["REBECCA-PURPLE", "XML-SERVER-V2"],
+        ),
         (styled!("lowercase", G), ["rebeccapurple", "xmlserver_v2"]),
         (styled!("UPPERCASE", H), ["REBECCAPURPLE", "XMLSERVER_V2"]),
-        (styled!("title_case", I), ["Rebecca Purple", "Xml Server V2"]),
+        (
+            styled!("title_case", I),
+            ["Rebecca Purple", "Xml Server V2"],
+        ),
         (styled!("mixed_case", J), ["rebeccaPurple", "xmlServerV2"]),
-        (styled!("Train-Case", K), ["Rebecca-Purple", "Xml-Server-V2"]),
+        (
+            styled!("Train-Case", K),
+            ["Rebecca-Purple", "Xml-Server-V2"],
+        ),
     ];
     for (got, want) in cases {
         assert_eq!(got, want);

@@ -13,10 +13,18 @@ mod ffi {
         pub fn unicode_check_properties(c: u32) -> u32;
         pub fn unicode_check_lower_mapping(c: u32, out: *mut u32) -> usize;
         pub fn unicode_check_upper_mapping(c: u32, out: *mut u32) -> usize;
-        pub fn unicode_check_to_lower(text: *const c_char, length: usize, out: *mut c_char, capacity: usize)
-            -> usize;
-        pub fn unicode_check_to_upper(text: *const c_char, length: usize, out: *mut c_char, capacity: usize)
-            -> usize;
+        pub fn unicode_check_to_lower(
+            text: *const c_char,
+            length: usize,
+            out: *mut c_char,
+            capacity: usize,
+        ) -> usize;
+        pub fn unicode_check_to_upper(
+            text: *const c_char,
+            length: usize,
+            out: *mut c_char,
+            capacity: usize,
+        ) -> usize;
     }
 }
 
@@ -69,7 +77,10 @@ pub fn properties(c: char) -> Properties {
 fn mapping(c: char, f: unsafe extern "C" fn(u32, *mut u32) -> usize) -> Vec<char> {
     let mut out = [0u32; 3];
     let n = unsafe { f(c as u32, out.as_mut_ptr()) };
-    out[..n].iter().map(|&u| char::from_u32(u).expect("a mapping yields scalar values")).collect()
+    out[..n]
+        .iter()
+        .map(|&u| char::from_u32(u).expect("a mapping yields scalar values"))
+        .collect()
 }
 
 pub fn lower_mapping(c: char) -> Vec<char> {
@@ -80,12 +91,29 @@ pub fn upper_mapping(c: char) -> Vec<char> {
     mapping(c, ffi::unicode_check_upper_mapping)
 }
 
-fn convert(text: &str, f: unsafe extern "C" fn(*const c_char, usize, *mut c_char, usize) -> usize) -> String {
+fn convert(
+    text: &str,
+    f: unsafe extern "C" fn(*const c_char, usize, *mut c_char, usize) -> usize,
+) -> String {
     let mut out = vec![0u8; text.len() * 3 + 16];
-    let mut n = unsafe { f(text.as_ptr().cast(), text.len(), out.as_mut_ptr().cast(), out.len()) };
+    let mut n = unsafe {
+        f(
+            text.as_ptr().cast(),
+            text.len(),
+            out.as_mut_ptr().cast(),
+            out.len(),
+        )
+    };
     if n > out.len() {
         out.resize(n, 0);
-        n = unsafe { f(text.as_ptr().cast(), text.len(), out.as_mut_ptr().cast(), out.len()) };
+        n = unsafe {
+            f(
+                text.as_ptr().cast(),
+                text.len(),
+                out.as_mut_ptr().cast(),
+                out.len(),
+            )
+        };
     }
     out.truncate(n);
     String::from_utf8(out).expect("the engine writes UTF-8")

@@ -85,18 +85,52 @@ fn sigma_contexts(c: char) -> [String; 3] {
 fn compare(c: char, differences: &mut Vec<Difference>) {
     let mut add = |aspect, tables: String, rust: String| {
         if tables != rust {
-            differences.push(Difference { code_point: c, aspect, tables, rust, explanation: None });
+            differences.push(Difference {
+                code_point: c,
+                aspect,
+                tables,
+                rust,
+                explanation: None,
+            });
         }
     };
     let tables = properties(c);
     let rust = Properties::of_rust_char(c);
-    add(Aspect::Alphabetic, tables.alphabetic.to_string(), rust.alphabetic.to_string());
-    add(Aspect::Numeric, tables.numeric.to_string(), rust.numeric.to_string());
-    add(Aspect::Lowercase, tables.lowercase.to_string(), rust.lowercase.to_string());
-    add(Aspect::Uppercase, tables.uppercase.to_string(), rust.uppercase.to_string());
-    add(Aspect::WhiteSpace, tables.white_space.to_string(), rust.white_space.to_string());
-    add(Aspect::LowerMapping, lower_mapping(c).into_iter().collect(), c.to_lowercase().collect());
-    add(Aspect::UpperMapping, upper_mapping(c).into_iter().collect(), c.to_uppercase().collect());
+    add(
+        Aspect::Alphabetic,
+        tables.alphabetic.to_string(),
+        rust.alphabetic.to_string(),
+    );
+    add(
+        Aspect::Numeric,
+        tables.numeric.to_string(),
+        rust.numeric.to_string(),
+    );
+    add(
+        Aspect::Lowercase,
+        tables.lowercase.to_string(),
+        rust.lowercase.to_string(),
+    );
+    add(
+        Aspect::Uppercase,
+        tables.uppercase.to_string(),
+        rust.uppercase.to_string(),
+    );
+    add(
+        Aspect::WhiteSpace,
+        tables.white_space.to_string(),
+        rust.white_space.to_string(),
+    );
+    add(
+        Aspect::LowerMapping,
+        lower_mapping(c).into_iter().collect(),
+        c.to_lowercase().collect(),
+    );
+    add(
+        Aspect::UpperMapping,
+        upper_mapping(c).into_iter().collect(),
+        c.to_uppercase().collect(),
+    );
     for text in sigma_contexts(c) {
         add(Aspect::SigmaContext, to_lower(&text), text.to_lowercase());
     }
@@ -107,14 +141,22 @@ fn explain(difference: &Difference, same_version: bool) -> Option<String> {
         return None;
     }
     let code = difference.code_point as u32;
-    if matches!(difference.aspect, Aspect::LowerMapping | Aspect::UpperMapping) {
+    if matches!(
+        difference.aspect,
+        Aspect::LowerMapping | Aspect::UpperMapping
+    ) {
         if let Some(new) = difference.rust.chars().find(|&m| !is_assigned(m)) {
-            return Some(format!("maps to U+{:04X}, which the tables' version had not assigned", new as u32));
+            return Some(format!(
+                "maps to U+{:04X}, which the tables' version had not assigned",
+                new as u32
+            ));
         }
     }
     LATER_CHANGES
         .iter()
-        .find(|(first, last, aspects, _)| (*first..=*last).contains(&code) && aspects.contains(&difference.aspect))
+        .find(|(first, last, aspects, _)| {
+            (*first..=*last).contains(&code) && aspects.contains(&difference.aspect)
+        })
         .map(|(_, _, _, why)| why.to_string())
 }
 
@@ -122,9 +164,17 @@ fn explain(difference: &Difference, same_version: bool) -> Option<String> {
 fn tables_agree_with_rust_char_methods() {
     let (major, minor, update) = table_version();
     let (rust_major, rust_minor, rust_update) = char::UNICODE_VERSION;
-    let same_version = (major, minor, update) == (rust_major.into(), rust_minor.into(), rust_update.into());
-    let assigned: Vec<char> = (0..=char::MAX as u32).filter_map(char::from_u32).filter(|&c| is_assigned(c)).collect();
-    assert!(assigned.len() > 280_000, "only {} assigned code points", assigned.len());
+    let same_version =
+        (major, minor, update) == (rust_major.into(), rust_minor.into(), rust_update.into());
+    let assigned: Vec<char> = (0..=char::MAX as u32)
+        .filter_map(char::from_u32)
+        .filter(|&c| is_assigned(c))
+        .collect();
+    assert!(
+        assigned.len() > 280_000,
+        "only {} assigned code points",
+        assigned.len()
+    );
 
     let mut differences = Vec::new();
     for &c in &assigned {
@@ -138,21 +188,34 @@ fn tables_agree_with_rust_char_methods() {
     // without a difference, with a capital sigma after every fifth one.
     let differing: Vec<char> = differences.iter().map(|d| d.code_point).collect();
     let mut text = String::new();
-    for (i, &c) in assigned.iter().filter(|c| !differing.contains(c)).enumerate() {
+    for (i, &c) in assigned
+        .iter()
+        .filter(|c| !differing.contains(c))
+        .enumerate()
+    {
         text.push(c);
         if i % 5 == 4 {
             text.push('Σ');
         }
     }
-    assert!(to_lower(&text) == text.to_lowercase(), "to_lower differs on the long text");
-    assert!(to_upper(&text) == text.to_uppercase(), "to_upper differs on the long text");
+    assert!(
+        to_lower(&text) == text.to_lowercase(),
+        "to_lower differs on the long text"
+    );
+    assert!(
+        to_upper(&text) == text.to_uppercase(),
+        "to_upper differs on the long text"
+    );
 
     let names = character_names();
     let mut report = String::new();
     let mut unexplained = 0;
     for d in &differences {
         let code = d.code_point as u32;
-        let name = names.get(&code).map(String::as_str).unwrap_or("(name unknown)");
+        let name = names
+            .get(&code)
+            .map(String::as_str)
+            .unwrap_or("(name unknown)");
         let _ = write!(
             report,
             "U+{code:04X} {name}: {:?} is {:?} in the tables, {:?} in Rust",
@@ -175,5 +238,8 @@ fn tables_agree_with_rust_char_methods() {
         char::UNICODE_VERSION,
         differences.len()
     );
-    assert_eq!(unexplained, 0, "differences not explained by the Unicode version:\n{report}");
+    assert_eq!(
+        unexplained, 0,
+        "differences not explained by the Unicode version:\n{report}"
+    );
 }

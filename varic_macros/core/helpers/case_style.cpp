@@ -153,28 +153,28 @@ std::string unknown_case_style_message(std::string_view value) {
 std::string convert_case(std::string_view ident_text, const std::optional<CaseStyle>& style) {
     if (!style) return std::string(ident_text);
     switch (style->value) {
-        case CaseStyle::CamelCase:
-            return camel_form(ident_text);
-        case CaseStyle::KebabCase:
-            return kebab_form(ident_text);
-        case CaseStyle::MixedCase:
-            return join_words(ident_text, write_lower, write_capitalised, "");
-        case CaseStyle::ShoutySnakeCase:
-            return join_words(ident_text, write_upper, write_upper, "_");
-        case CaseStyle::SnakeCase:
-            return snake_form(ident_text);
-        case CaseStyle::TitleCase:
-            return join_words(ident_text, write_capitalised, write_capitalised, " ");
-        case CaseStyle::UpperCase:
-            return unicode::to_upper(ident_text);
-        case CaseStyle::LowerCase:
-            return unicode::to_lower(ident_text);
-        case CaseStyle::ScreamingKebabCase:
-            return unicode::to_upper(kebab_form(ident_text));
-        case CaseStyle::PascalCase:
-            return upper_camel_form(ident_text);
-        case CaseStyle::TrainCase:
-            return join_words(ident_text, write_capitalised, write_capitalised, "-");
+    case CaseStyle::CamelCase:
+        return camel_form(ident_text);
+    case CaseStyle::KebabCase:
+        return kebab_form(ident_text);
+    case CaseStyle::MixedCase:
+        return join_words(ident_text, write_lower, write_capitalised, "");
+    case CaseStyle::ShoutySnakeCase:
+        return join_words(ident_text, write_upper, write_upper, "_");
+    case CaseStyle::SnakeCase:
+        return snake_form(ident_text);
+    case CaseStyle::TitleCase:
+        return join_words(ident_text, write_capitalised, write_capitalised, " ");
+    case CaseStyle::UpperCase:
+        return unicode::to_upper(ident_text);
+    case CaseStyle::LowerCase:
+        return unicode::to_lower(ident_text);
+    case CaseStyle::ScreamingKebabCase:
+        return unicode::to_upper(kebab_form(ident_text));
+    case CaseStyle::PascalCase:
+        return upper_camel_form(ident_text);
+    case CaseStyle::TrainCase:
+        return join_words(ident_text, write_capitalised, write_capitalised, "-");
     }
     return std::string(ident_text);
 }

@@ -59,7 +59,8 @@ Result<EnumMeta> EnumMeta::parse(Cursor& input, ItemContext&) {
         return item;
     }
     if (kw::test(input, kw::ascii_case_insensitive))
-        return EnumMeta{Kind::AsciiCaseInsensitive, VARIC_TRY(kw::parse(input, kw::ascii_case_insensitive)), {}, {}, {}};
+        return EnumMeta{
+            Kind::AsciiCaseInsensitive, VARIC_TRY(kw::parse(input, kw::ascii_case_insensitive)), {}, {}, {}};
     if (kw::test(input, kw::use_phf))
         return EnumMeta{Kind::UsePhf, VARIC_TRY(kw::parse(input, kw::use_phf)), {}, {}, {}};
     if (kw::test(input, kw::prefix)) {
@@ -67,8 +68,8 @@ Result<EnumMeta> EnumMeta::parse(Cursor& input, ItemContext&) {
         item.prefix = VARIC_TRY(parse_string_value(input));
         return item;
     }
-    return input.error(list_message({kw::serialize_all, kw::crate, kw::ascii_case_insensitive,
-                                     kw::use_phf, kw::prefix}));
+    return input.error(
+        list_message({kw::serialize_all, kw::crate, kw::ascii_case_insensitive, kw::use_phf, kw::prefix}));
 }
 
 Result<EnumDiscriminantsMeta> EnumDiscriminantsMeta::parse(Cursor& input, ItemContext& context) {
@@ -147,8 +148,8 @@ Result<VariantMeta> VariantMeta::parse(Cursor& input, ItemContext&) {
         return item;
     }
     if (kw::test(input, kw::ascii_case_insensitive)) {
-        VariantMeta item{Kind::AsciiCaseInsensitive,
-                         VARIC_TRY(kw::parse(input, kw::ascii_case_insensitive)), {}, true, {}};
+        VariantMeta item{
+            Kind::AsciiCaseInsensitive, VARIC_TRY(kw::parse(input, kw::ascii_case_insensitive)), {}, true, {}};
         if (input.peek_punct('=')) {
             input.advance();
             item.flag = VARIC_TRY(parse_bool_literal(input));
@@ -167,15 +168,13 @@ Result<VariantMeta> VariantMeta::parse(Cursor& input, ItemContext&) {
         }
         return item;
     }
-    return input.error(list_message({kw::message, kw::detailed_message, kw::serialize, kw::to_string,
-                                     kw::disabled, kw::default_, kw::default_with,
-                                     kw::ascii_case_insensitive, kw::props}));
+    return input.error(list_message({kw::message, kw::detailed_message, kw::serialize, kw::to_string, kw::disabled,
+                                     kw::default_, kw::default_with, kw::ascii_case_insensitive, kw::props}));
 }
 
 Result<InnerVariantMeta> InnerVariantMeta::parse(Cursor& input, ItemContext&) {
     if (!kw::test(input, kw::default_with)) return input.error("expected " + kw::display(kw::default_with));
-    InnerVariantMeta item{Kind::DefaultWith, VARIC_TRY(kw::parse(input, kw::default_with)),
-                          TokenTree::ident("")};
+    InnerVariantMeta item{Kind::DefaultWith, VARIC_TRY(kw::parse(input, kw::default_with)), TokenTree::ident("")};
     item.literal = VARIC_TRY(parse_string_value(input));
     return item;
 }
@@ -202,18 +201,15 @@ Result<std::vector<Meta>> get_metadata_inner(std::string_view name, const std::v
             if (!input.peek_punct(',')) return input.error_plain("expected `,`");
             input.advance();
         }
-        if (context.leftover)
-            return CompileError(locate(*context.leftover), "unexpected token, expected `)`");
+        if (context.leftover) return CompileError(locate(*context.leftover), "unexpected token, expected `)`");
     }
     return items;
 }
 
 template Result<std::vector<EnumMeta>> get_metadata_inner(std::string_view, const std::vector<Attribute>&);
-template Result<std::vector<EnumDiscriminantsMeta>> get_metadata_inner(std::string_view,
-                                                                       const std::vector<Attribute>&);
+template Result<std::vector<EnumDiscriminantsMeta>> get_metadata_inner(std::string_view, const std::vector<Attribute>&);
 template Result<std::vector<VariantMeta>> get_metadata_inner(std::string_view, const std::vector<Attribute>&);
-template Result<std::vector<InnerVariantMeta>> get_metadata_inner(std::string_view,
-                                                                  const std::vector<Attribute>&);
+template Result<std::vector<InnerVariantMeta>> get_metadata_inner(std::string_view, const std::vector<Attribute>&);
 
 Result<std::vector<EnumMeta>> get_metadata(const DeriveInput& input) {
     return get_metadata_inner<EnumMeta>("varic", input.attrs);

@@ -28,9 +28,9 @@ struct EnumMeta {
     enum class Kind { SerializeAll, AsciiCaseInsensitive, Crate, UsePhf, Prefix };
     Kind kind;
     Keyword keyword;
-    std::optional<CaseStyle> case_style;         // SerializeAll
-    TokenStream crate_path;                      // Crate
-    std::optional<TokenTree> prefix;             // Prefix
+    std::optional<CaseStyle> case_style;  // SerializeAll
+    TokenStream crate_path;               // Crate
+    std::optional<TokenTree> prefix;      // Prefix
 
     static Result<EnumMeta> parse(Cursor& input, ItemContext& context);
 };
@@ -39,12 +39,12 @@ struct EnumMeta {
 struct EnumDiscriminantsMeta {
     enum class Kind { Derive, Name, Vis, PassThrough };
     Kind kind;
-    Keyword keyword;                  // Derive, Name, Vis
-    std::vector<TokenStream> paths;   // Derive
-    std::optional<TokenTree> name;    // Name
-    TokenStream vis;                  // Vis (may be empty: private)
-    TokenStream path;                 // PassThrough
-    TokenStream tokens;               // PassThrough: inside its parentheses
+    Keyword keyword;                 // Derive, Name, Vis
+    std::vector<TokenStream> paths;  // Derive
+    std::optional<TokenTree> name;   // Name
+    TokenStream vis;                 // Vis (may be empty: private)
+    TokenStream path;                // PassThrough
+    TokenStream tokens;              // PassThrough: inside its parentheses
 
     static Result<EnumDiscriminantsMeta> parse(Cursor& input, ItemContext& context);
 };
@@ -53,8 +53,16 @@ struct EnumDiscriminantsMeta {
 // attributes.
 struct VariantMeta {
     enum class Kind {
-        Message, DetailedMessage, Serialize, Documentation, ToString,
-        Disabled, Default, DefaultWith, AsciiCaseInsensitive, Props
+        Message,
+        DetailedMessage,
+        Serialize,
+        Documentation,
+        ToString,
+        Disabled,
+        Default,
+        DefaultWith,
+        AsciiCaseInsensitive,
+        Props
     };
     Kind kind;
     Keyword keyword;                   // every kind but Documentation

@@ -12,8 +12,8 @@ TokenStream VaricTypeProperties::crate_module_path() const {
 
 Result<VaricTypeProperties> get_type_properties(const DeriveInput& input) {
     VaricTypeProperties props;
-    Once serialize_all("serialize_all"), ascii_case_insensitive("ascii_case_insensitive"),
-        crate("Crate"), use_phf("use_phf"), prefix("prefix"), name("name"), vis("vis");
+    Once serialize_all("serialize_all"), ascii_case_insensitive("ascii_case_insensitive"), crate("Crate"),
+        use_phf("use_phf"), prefix("prefix"), name("name"), vis("vis");
 
     const auto items = VARIC_TRY(get_metadata(input));
     const auto discriminant_items = VARIC_TRY(get_discriminants_metadata(input));
@@ -46,8 +46,7 @@ Result<VaricTypeProperties> get_type_properties(const DeriveInput& input) {
     for (const EnumDiscriminantsMeta& item : discriminant_items) {
         switch (item.kind) {
         case EnumDiscriminantsMeta::Kind::Derive:
-            props.discriminant_derives.insert(props.discriminant_derives.end(), item.paths.begin(),
-                                              item.paths.end());
+            props.discriminant_derives.insert(props.discriminant_derives.end(), item.paths.begin(), item.paths.end());
             break;
         case EnumDiscriminantsMeta::Kind::Name:
             VARIC_TRY(name.take(item.keyword));

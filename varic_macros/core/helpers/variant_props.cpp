@@ -28,8 +28,7 @@ TokenTree VaricVariantProperties::get_preferred_name(const std::optional<CaseSty
     return string_literal(*string_value(*prefix) + *string_value(*name), name->span());
 }
 
-std::vector<TokenTree> VaricVariantProperties::get_serializations(
-    const std::optional<CaseStyle>& case_style) const {
+std::vector<TokenTree> VaricVariantProperties::get_serializations(const std::optional<CaseStyle>& case_style) const {
     std::vector<TokenTree> names = serialize;
     if (to_string) names.push_back(*to_string);
     if (names.empty()) names.push_back(ident_as_str(case_style));
@@ -39,9 +38,8 @@ std::vector<TokenTree> VaricVariantProperties::get_serializations(
 Result<VaricVariantProperties> get_variant_properties(const Variant& variant) {
     VaricVariantProperties props;
     props.ident = variant.ident;
-    Once message("message"), detailed_message("detailed_message"), to_string("to_string"),
-        disabled("disabled"), default_("default"), default_with("default_with"),
-        ascii_case_insensitive("ascii_case_insensitive");
+    Once message("message"), detailed_message("detailed_message"), to_string("to_string"), disabled("disabled"),
+        default_("default"), default_with("default_with"), ascii_case_insensitive("ascii_case_insensitive");
 
     for (VariantMeta& item : VARIC_TRY(get_metadata(variant))) {
         switch (item.kind) {

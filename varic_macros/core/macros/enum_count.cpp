@@ -20,8 +20,12 @@ Result<TokenStream> enum_count_inner(const DeriveInput& input) {
     const SplitGenerics g = split_for_impl(input.generics);
 
     return quote("impl #ig #P::EnumCount for #name #tg #wc { const COUNT: usize = #count; }",
-                 {{"ig", g.impl_params}, {"P", P}, {"name", input.ident}, {"tg", g.type_args},
-                  {"wc", g.where_clause}, {"count", usize_literal(count)}});
+                 {{"ig", g.impl_params},
+                  {"P", P},
+                  {"name", input.ident},
+                  {"tg", g.type_args},
+                  {"wc", g.where_clause},
+                  {"count", usize_literal(count)}});
 }
 
 }  // namespace varic

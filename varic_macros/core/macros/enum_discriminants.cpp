@@ -14,8 +14,7 @@ namespace {
 // Variant attributes that reach the discriminant enum; `varic_discriminants`
 // is unwrapped on the way, the others are copied as written.
 bool is_kept(const Attribute& attr) {
-    return attr.is("doc") || attr.is("cfg") || attr.is("allow") || attr.is("deny") ||
-           attr.is("varic_discriminants");
+    return attr.is("doc") || attr.is("cfg") || attr.is("allow") || attr.is("deny") || attr.is("varic_discriminants");
 }
 
 // A variant's `#[varic_discriminants(content)]` becomes `#[content]`.
@@ -24,8 +23,10 @@ Result<TokenStream> unwrap_passthrough(const Attribute& attr) {
     case Attribute::Style::Path:
         return CompileError::spanned(attr.path,
                                      "expected attribute arguments in parentheses: `varic_discriminants(...)`");
-    case Attribute::Style::NameValue: return CompileError(attr.eq->span(), "expected `(`");
-    case Attribute::Style::List: break;
+    case Attribute::Style::NameValue:
+        return CompileError(attr.eq->span(), "expected `(`");
+    case Attribute::Style::List:
+        break;
     }
     if (!attr.list) return varic_discriminants_passthrough_error(attr.tokens());
     const TokenTree& group = *attr.list;
@@ -55,9 +56,9 @@ Result<TokenStream> enum_discriminants_inner(const DeriveInput& input) {
         // The default name is the printed name followed by `Discriminants`;
         // with the `r#` prefix in it, that is not a name the user could
         // have meant, so ask for one.
-        return CompileError(input.ident.span(),
-                            "cannot form the discriminant enum's name from the raw identifier `" +
-                                input.ident.text() + "`; name it with `#[varic_discriminants(name(...))]`");
+        return CompileError(input.ident.span(), "cannot form the discriminant enum's name from the raw identifier `" +
+                                                    input.ident.text() +
+                                                    "`; name it with `#[varic_discriminants(name(...))]`");
     } else {
         discriminants_name = TokenTree::ident(input.ident.text() + "Discriminants");
     }

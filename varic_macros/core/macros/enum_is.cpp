@@ -46,8 +46,8 @@ Result<TokenStream> enum_is_inner(const DeriveInput& input) {
                                                           ident_text + "` both give the method name `" +
                                                           is_name.text() + "`");
 
-        const TokenTree doc = string_literal("Returns [true] if the enum is [" + name_text + "::" + ident_text +
-                                             "] otherwise [false]");
+        const TokenTree doc =
+            string_literal("Returns [true] if the enum is [" + name_text + "::" + ident_text + "] otherwise [false]");
         method.expand_into(methods,
                            {{"doc", doc}, {"is_name", is_name}, {"name", input.ident}, {"ident", variant.ident}});
     }

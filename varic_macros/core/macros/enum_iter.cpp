@@ -21,8 +21,7 @@ TokenStream phantom_of(const Generics& generics) {
         separate(idents);
         extend(idents, param.name);
     }
-    return {TokenTree::punct('<'), TokenTree::group(Delimiter::Parenthesis, std::move(idents)),
-            TokenTree::punct('>')};
+    return {TokenTree::punct('<'), TokenTree::group(Delimiter::Parenthesis, std::move(idents)), TokenTree::punct('>')};
 }
 
 }  // namespace
@@ -74,10 +73,9 @@ Result<TokenStream> enum_iter_inner(const DeriveInput& input) {
         }
 
         separate(arms);
-        arm.expand_into(arms, {{"index", usize_literal(index)},
-                               {"name", input.ident},
-                               {"ident", variant.ident},
-                               {"params", params}});
+        arm.expand_into(
+            arms,
+            {{"index", usize_literal(index)}, {"name", input.ident}, {"ident", variant.ident}, {"params", params}});
         ++index;
     }
     const TokenTree variant_count = usize_literal(index);
@@ -174,9 +172,18 @@ Result<TokenStream> enum_iter_inner(const DeriveInput& input) {
         "        }"
         "    }"
         "}",
-        {{"doc_text", doc_text}, {"vis", input.vis}, {"iter_name", iter_name}, {"ig", g.impl_params},
-         {"phantom", phantom}, {"tg", g.type_args}, {"wc", g.where_clause}, {"iter_name_str", iter_name_str},
-         {"name", input.ident}, {"arms", arms}, {"P", P}, {"variant_count", variant_count}});
+        {{"doc_text", doc_text},
+         {"vis", input.vis},
+         {"iter_name", iter_name},
+         {"ig", g.impl_params},
+         {"phantom", phantom},
+         {"tg", g.type_args},
+         {"wc", g.where_clause},
+         {"iter_name_str", iter_name_str},
+         {"name", input.ident},
+         {"arms", arms},
+         {"P", P},
+         {"variant_count", variant_count}});
 }
 
 }  // namespace varic

@@ -43,8 +43,7 @@ Result<TokenStream> enum_message_inner(const DeriveInput& input) {
     const Template message_arm("&#name::#ident #params => ::core::option::Option::Some(#message)");
     const Template detailed_arm("&#name::#ident #params => ::core::option::Option::Some(#detailed_message)");
     const Template documentation_arm("&#name::#ident #params => ::core::option::Option::Some(#doc)");
-    const Template documentation_lines_arm(
-        "&#name::#ident #params => ::core::option::Option::Some(concat!(#docs))");
+    const Template documentation_lines_arm("&#name::#ident #params => ::core::option::Option::Some(concat!(#docs))");
     const Template documentation_line_item("concat!(#doc, \"\\n\")");
 
     TokenStream message_arms, detailed_arms, documentation_arms, serialization_arms;
@@ -73,17 +72,15 @@ Result<TokenStream> enum_message_inner(const DeriveInput& input) {
 
         if (props.message) {
             separate(message_arms);
-            message_arm.expand_into(message_arms, {{"name", input.ident},
-                                                   {"ident", variant.ident},
-                                                   {"params", params},
-                                                   {"message", *props.message}});
+            message_arm.expand_into(
+                message_arms,
+                {{"name", input.ident}, {"ident", variant.ident}, {"params", params}, {"message", *props.message}});
             ++message_count;
             if (!props.detailed_message) {
                 separate(detailed_arms);
-                message_arm.expand_into(detailed_arms, {{"name", input.ident},
-                                                        {"ident", variant.ident},
-                                                        {"params", params},
-                                                        {"message", *props.message}});
+                message_arm.expand_into(
+                    detailed_arms,
+                    {{"name", input.ident}, {"ident", variant.ident}, {"params", params}, {"message", *props.message}});
                 ++detailed_count;
             }
         }
@@ -130,24 +127,31 @@ Result<TokenStream> enum_message_inner(const DeriveInput& input) {
     close(detailed_arms, detailed_count);
     close(documentation_arms, documentation_count);
 
-    return quote("impl #ig #P::EnumMessage for #name #tg #wc {"
-                 "    fn get_message(&self) -> ::core::option::Option<&'static str> {"
-                 "        match #scrutinee { #message_arms }"
-                 "    }"
-                 "    fn get_detailed_message(&self) -> ::core::option::Option<&'static str> {"
-                 "        match #scrutinee { #detailed_arms }"
-                 "    }"
-                 "    fn get_documentation(&self) -> ::core::option::Option<&'static str> {"
-                 "        match #scrutinee { #documentation_arms }"
-                 "    }"
-                 "    fn get_serializations(&self) -> &'static [&'static str] {"
-                 "        match #scrutinee { #serialization_arms }"
-                 "    }"
-                 "}",
-                 {{"ig", g.impl_params}, {"P", P}, {"name", input.ident}, {"tg", g.type_args},
-                  {"wc", g.where_clause}, {"scrutinee", scrutinee}, {"message_arms", message_arms},
-                  {"detailed_arms", detailed_arms},
-                  {"documentation_arms", documentation_arms}, {"serialization_arms", serialization_arms}});
+    return quote(
+        "impl #ig #P::EnumMessage for #name #tg #wc {"
+        "    fn get_message(&self) -> ::core::option::Option<&'static str> {"
+        "        match #scrutinee { #message_arms }"
+        "    }"
+        "    fn get_detailed_message(&self) -> ::core::option::Option<&'static str> {"
+        "        match #scrutinee { #detailed_arms }"
+        "    }"
+        "    fn get_documentation(&self) -> ::core::option::Option<&'static str> {"
+        "        match #scrutinee { #documentation_arms }"
+        "    }"
+        "    fn get_serializations(&self) -> &'static [&'static str] {"
+        "        match #scrutinee { #serialization_arms }"
+        "    }"
+        "}",
+        {{"ig", g.impl_params},
+         {"P", P},
+         {"name", input.ident},
+         {"tg", g.type_args},
+         {"wc", g.where_clause},
+         {"scrutinee", scrutinee},
+         {"message_arms", message_arms},
+         {"detailed_arms", detailed_arms},
+         {"documentation_arms", documentation_arms},
+         {"serialization_arms", serialization_arms}});
 }
 
 }  // namespace varic

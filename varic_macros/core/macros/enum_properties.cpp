@@ -44,10 +44,8 @@ Result<TokenStream> enum_properties_inner(const DeriveInput& input) {
         extend(string_arms, catch_all);
 
         separate(arms);
-        arm.expand_into(arms, {{"name", input.ident},
-                               {"ident", variant.ident},
-                               {"params", params},
-                               {"string_arms", string_arms}});
+        arm.expand_into(
+            arms, {{"name", input.ident}, {"ident", variant.ident}, {"params", params}, {"string_arms", string_arms}});
         ++arm_count;
     }
     if (arm_count < input.variants.size()) {
@@ -55,13 +53,19 @@ Result<TokenStream> enum_properties_inner(const DeriveInput& input) {
         extend(arms, catch_all);
     }
 
-    return quote("impl #ig #P::EnumProperty for #name #tg #wc {"
-                 "    fn get_str(&self, prop: &str) -> ::core::option::Option<&'static str> {"
-                 "        match #scrutinee { #arms }"
-                 "    }"
-                 "}",
-                 {{"ig", g.impl_params}, {"P", P}, {"name", input.ident}, {"tg", g.type_args},
-                  {"wc", g.where_clause}, {"scrutinee", scrutinee}, {"arms", arms}});
+    return quote(
+        "impl #ig #P::EnumProperty for #name #tg #wc {"
+        "    fn get_str(&self, prop: &str) -> ::core::option::Option<&'static str> {"
+        "        match #scrutinee { #arms }"
+        "    }"
+        "}",
+        {{"ig", g.impl_params},
+         {"P", P},
+         {"name", input.ident},
+         {"tg", g.type_args},
+         {"wc", g.where_clause},
+         {"scrutinee", scrutinee},
+         {"arms", arms}});
 }
 
 }  // namespace varic

@@ -31,9 +31,8 @@ Status check_table_is_nameable(const std::vector<EnabledVariant>& enabled) {
     for (const EnabledVariant& e : enabled) {
         const std::string& ident_text = e.variant->ident.text();
         if (e.field.text() == "_")
-            return CompileError(e.variant->ident.span(),
-                                "`EnumTable` can't name a field after the variant `" + ident_text +
-                                    "`: its name has no letter or digit");
+            return CompileError(e.variant->ident.span(), "`EnumTable` can't name a field after the variant `" +
+                                                             ident_text + "`: its name has no letter or digit");
         const auto [previous, inserted] = taken.emplace(e.field.text(), ident_text);
         if (!inserted)
             return CompileError(e.variant->ident.span(), "`EnumTable`: variants `" + previous->second + "` and `" +
@@ -51,8 +50,7 @@ Result<TokenStream> enum_table_inner(const DeriveInput& input) {
     if (!input.is_enum()) return non_enum_error();
 
     const std::string& name_text = input.ident.text();
-    const TokenTree table =
-        TokenTree::ident(std::string(without_raw_prefix(name_text)) + "Table", input.ident.span());
+    const TokenTree table = TokenTree::ident(std::string(without_raw_prefix(name_text)) + "Table", input.ident.span());
     const std::string& table_text = table.text();
 
     const Template index_arm("#name::#ident => &self.#field,");
@@ -70,8 +68,8 @@ Result<TokenStream> enum_table_inner(const DeriveInput& input) {
         const VaricVariantProperties props = VARIC_TRY(get_variant_properties(variant));
 
         if (props.disabled) {
-            const TokenTree message = string_literal("Can't use `" + variant.ident.text() + "` with `" +
-                                                     table_text + "` - variant is disabled for Varic features");
+            const TokenTree message = string_literal("Can't use `" + variant.ident.text() + "` with `" + table_text +
+                                                     "` - variant is disabled for Varic features");
             disabled.push_back(&variant);
             (variant.fields.is_unit() ? panic_arm : panic_arm_with_fields)
                 .expand_into(panic_arms, {{"name", input.ident}, {"ident", variant.ident}, {"message", message}});
@@ -109,13 +107,11 @@ Result<TokenStream> enum_table_inner(const DeriveInput& input) {
     const TokenTree new_doc =
         string_literal("Create a new " + table_text + " with a value for each variant of " + name_text);
     const TokenTree from_closure_doc =
-        string_literal("Create a new " + table_text + " by running a function on each variant of `" + name_text +
-                       "`");
+        string_literal("Create a new " + table_text + " by running a function on each variant of `" + name_text + "`");
     const TokenTree transform_doc =
         string_literal("Create a new `" + table_text + "` by running a function on each variant of `" + name_text +
                        "` and the corresponding value in the current `" + table_text + "`");
-    const TokenTree filled_doc =
-        string_literal("Create a new `" + table_text + "` with the same value in each field.");
+    const TokenTree filled_doc = string_literal("Create a new `" + table_text + "` with the same value in each field.");
     const TokenTree all_doc =
         string_literal("Converts `" + table_text + "<Option<T>>` into `Option<" + table_text +
                        "<T>>`. Returns `Some` if all fields are `Some`, otherwise returns `None`.");

@@ -78,9 +78,8 @@ Result<TokenStream> enum_try_as_inner(const DeriveInput& input) {
         for (const TokenTree* method_name : {&try_as_name, &try_as_ref_name, &try_as_mut_name}) {
             const auto [previous, inserted] = taken.emplace(method_name->text(), ident_text);
             if (!inserted)
-                return CompileError(variant.ident.span(), "`EnumTryAs`: variants `" + previous->second +
-                                                              "` and `" + ident_text +
-                                                              "` both give the method name `" +
+                return CompileError(variant.ident.span(), "`EnumTryAs`: variants `" + previous->second + "` and `" +
+                                                              ident_text + "` both give the method name `" +
                                                               method_name->text() + "`");
         }
 

@@ -20,11 +20,16 @@ Result<TokenStream> static_variants_array_inner(const DeriveInput& input) {
         element.expand_into(elements, {{"name", input.ident}, {"ident", variant.ident}});
     }
 
-    return quote("impl #ig #P::VariantArray for #name #tg #wc {"
-                 "    const VARIANTS: &'static [Self] = &[ #elements ];"
-                 "}",
-                 {{"ig", g.impl_params}, {"P", P}, {"name", input.ident}, {"tg", g.type_args},
-                  {"wc", g.where_clause}, {"elements", elements}});
+    return quote(
+        "impl #ig #P::VariantArray for #name #tg #wc {"
+        "    const VARIANTS: &'static [Self] = &[ #elements ];"
+        "}",
+        {{"ig", g.impl_params},
+         {"P", P},
+         {"name", input.ident},
+         {"tg", g.type_args},
+         {"wc", g.where_clause},
+         {"elements", elements}});
 }
 
 }  // namespace varic

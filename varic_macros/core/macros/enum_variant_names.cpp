@@ -20,11 +20,16 @@ Result<TokenStream> enum_variant_names_inner(const DeriveInput& input) {
         names.push_back(props.get_preferred_name(type_properties.case_style, type_properties.prefix));
     }
 
-    return quote("impl #ig #P::VariantNames for #name #tg #wc {"
-                 "    const VARIANTS: &'static [&'static str] = &[ #names ];"
-                 "}",
-                 {{"ig", g.impl_params}, {"P", P}, {"name", input.ident}, {"tg", g.type_args},
-                  {"wc", g.where_clause}, {"names", names}});
+    return quote(
+        "impl #ig #P::VariantNames for #name #tg #wc {"
+        "    const VARIANTS: &'static [&'static str] = &[ #names ];"
+        "}",
+        {{"ig", g.impl_params},
+         {"P", P},
+         {"name", input.ident},
+         {"tg", g.type_args},
+         {"wc", g.where_clause},
+         {"names", names}});
 }
 
 }  // namespace varic

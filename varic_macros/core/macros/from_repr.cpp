@@ -24,9 +24,12 @@ const TokenTree* last_segment_ident(Tokens path) {
     const TokenTree* last = nullptr;
     int depth = 0;
     for (const TokenTree& t : path) {
-        if (t.is_punct('<')) ++depth;
-        else if (t.is_punct('>')) --depth;
-        else if (depth == 0 && t.is_ident()) last = &t;
+        if (t.is_punct('<'))
+            ++depth;
+        else if (t.is_punct('>'))
+            --depth;
+        else if (depth == 0 && t.is_ident())
+            last = &t;
     }
     return last;
 }
@@ -56,8 +59,7 @@ TokenStream find_repr_type(const std::optional<TokenStream>& enum_repr, bool& si
 // Whether the expression's value starts with a unary minus, also when a
 // `macro_rules!` fragment (an invisible group) or parentheses hold it.
 bool is_negated(Tokens expr) {
-    while (!expr.empty() &&
-           (expr.front().is_group(Delimiter::None) || expr.front().is_group(Delimiter::Parenthesis)))
+    while (!expr.empty() && (expr.front().is_group(Delimiter::None) || expr.front().is_group(Delimiter::Parenthesis)))
         expr = expr.front().stream();
     return !expr.empty() && expr.front().is_punct('-');
 }
@@ -111,8 +113,8 @@ Result<TokenStream> from_repr_inner(const DeriveInput& input) {
         } else {
             const_value = first_value;
         }
-        constant.expand_into(constants, {{"const_name", const_name}, {"repr_type", repr_type},
-                                         {"const_value", const_value}});
+        constant.expand_into(constants,
+                             {{"const_name", const_name}, {"repr_type", repr_type}, {"const_value", const_value}});
         prev = const_name;
 
         if (props.disabled) continue;
@@ -131,8 +133,8 @@ Result<TokenStream> from_repr_inner(const DeriveInput& input) {
             (variant.fields.is_named() ? struct_params : tuple_params).expand_into(params, {{"defaults", defaults}});
         }
         separate(arms);
-        arm.expand_into(arms, {{"const_name", const_name}, {"name", input.ident}, {"ident", variant.ident},
-                               {"params", params}});
+        arm.expand_into(
+            arms, {{"const_name", const_name}, {"name", input.ident}, {"ident", variant.ident}, {"params", params}});
     }
 
     separate(arms);
@@ -142,16 +144,23 @@ Result<TokenStream> from_repr_inner(const DeriveInput& input) {
     auto filter_by_rust_version = [](TokenStream const_kw) { return const_kw; };
     const TokenStream const_kw = is_const ? filter_by_rust_version(quote("const")) : TokenStream{};
 
-    return quote("#[allow(clippy::use_self)] impl #ig #name #tg #wc {"
-                 "    #[doc = \"Try to create [Self] from the raw representation\"]"
-                 "    #vis #const_kw fn from_repr(discriminant: #repr_type) -> Option<#name #tg> {"
-                 "        #constants"
-                 "        match discriminant { #arms }"
-                 "    }"
-                 "}",
-                 {{"ig", g.impl_params}, {"name", input.ident}, {"tg", g.type_args}, {"wc", g.where_clause},
-                  {"vis", input.vis}, {"const_kw", const_kw}, {"repr_type", repr_type}, {"constants", constants},
-                  {"arms", arms}});
+    return quote(
+        "#[allow(clippy::use_self)] impl #ig #name #tg #wc {"
+        "    #[doc = \"Try to create [Self] from the raw representation\"]"
+        "    #vis #const_kw fn from_repr(discriminant: #repr_type) -> Option<#name #tg> {"
+        "        #constants"
+        "        match discriminant { #arms }"
+        "    }"
+        "}",
+        {{"ig", g.impl_params},
+         {"name", input.ident},
+         {"tg", g.type_args},
+         {"wc", g.where_clause},
+         {"vis", input.vis},
+         {"const_kw", const_kw},
+         {"repr_type", repr_type},
+         {"constants", constants},
+         {"arms", arms}});
 }
 
 }  // namespace varic

@@ -4,9 +4,7 @@
 
 namespace varic {
 
-CompileError::CompileError(Span span, std::string text) {
-    messages_.push_back({std::move(text), span, span});
-}
+CompileError::CompileError(Span span, std::string text) { messages_.push_back({std::move(text), span, span}); }
 
 CompileError::CompileError(Span start, Span end, std::string text) {
     messages_.push_back({std::move(text), start, end});
@@ -38,8 +36,7 @@ TokenStream render(const CompileError& error) {
         out.push_back(TokenTree::ident("compile_error", start));
         out.push_back(TokenTree::punct('!', Spacing::Alone, start));
         TokenStream body{string_literal(message.text, message.end)};
-        out.push_back(TokenTree::group(Delimiter::Brace, std::move(body), message.end, message.end,
-                                       message.end));
+        out.push_back(TokenTree::group(Delimiter::Brace, std::move(body), message.end, message.end, message.end));
     }
     return out;
 }

@@ -51,9 +51,7 @@ public:
     // delimiter and prefixed with "unexpected end of input, ".
     CompileError error(const std::string& message) const;
     // The message as it stands, at the next token or the closing delimiter.
-    CompileError error_plain(const std::string& message) const {
-        return CompileError(next_span(), message);
-    }
+    CompileError error_plain(const std::string& message) const { return CompileError(next_span(), message); }
 
 private:
     Tokens tokens_;

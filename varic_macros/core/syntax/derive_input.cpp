@@ -88,8 +88,8 @@ Result<std::vector<Attribute>> parse_outer_attributes(Cursor& input) {
         // `#[$meta]` in a `macro_rules!` macro hands the attribute's contents
         // over in an invisible group; its path and arguments are read inside.
         const Tokens written = attr.brackets.stream();
-        const bool fragment = std::any_of(written.begin(), written.end(),
-                                          [](const TokenTree& t) { return t.is_group(Delimiter::None); });
+        const bool fragment =
+            std::any_of(written.begin(), written.end(), [](const TokenTree& t) { return t.is_group(Delimiter::None); });
         const TokenStream contents = fragment ? without_invisible_groups(written) : TokenStream{};
         Cursor inner = fragment ? Cursor(contents, attr.brackets.span_close()) : Cursor::inside(attr.brackets);
         Result<TokenStream> path = parse_attribute_path(inner);
@@ -134,8 +134,7 @@ Result<TokenTree> parse_lifetime_name(Cursor& input, TokenStream& out) {
     }
     const TokenTree* quote = input.peek();
     const TokenTree* name = input.peek(1);
-    if (!quote || !quote->is_punct('\'') || !name || !name->is_ident())
-        return input.error("expected lifetime");
+    if (!quote || !quote->is_punct('\'') || !name || !name->is_ident()) return input.error("expected lifetime");
     out.push_back(input.advance());
     out.push_back(input.advance());
     return *name;
@@ -202,7 +201,8 @@ TokenStream parse_where_clause(Cursor& input) {
     for (; i < all.size(); ++i) {
         const TokenTree& t = all[i];
         if (depth == 0 && (t.is_group(Delimiter::Brace) || t.is_punct(';'))) break;
-        if (t.is_punct('<')) ++depth;
+        if (t.is_punct('<'))
+            ++depth;
         else if (t.is_punct('>') && depth > 0 &&
                  !(i > 0 && all[i - 1].spacing() == Spacing::Joint && all[i - 1].is_punct('-')))
             --depth;
@@ -222,8 +222,10 @@ Result<std::vector<Field>> parse_fields(const TokenTree& group, bool named) {
         field.vis = VARIC_TRY(parse_visibility(input));
         if (named) {
             const TokenTree* t = input.peek();
-            if (t && t->is_ident() && !is_reserved_word(t->text())) field.ident = input.advance();
-            else field.ident = VARIC_TRY(parse_ident(input));
+            if (t && t->is_ident() && !is_reserved_word(t->text()))
+                field.ident = input.advance();
+            else
+                field.ident = VARIC_TRY(parse_ident(input));
             VARIC_TRY(expect_punct(input, ':'));
         }
         field.ty = take_until_comma(input, named);
@@ -287,8 +289,8 @@ TokenStream take_expression(Cursor& input) {
             ++depth;
         } else if (t.is_punct('>') && depth > 0) {
             const TokenTree* before = i > 0 ? &all[i - 1] : nullptr;
-            const bool arrow = before && before->spacing() == Spacing::Joint &&
-                               (before->is_punct('-') || before->is_punct('='));
+            const bool arrow =
+                before && before->spacing() == Spacing::Joint && (before->is_punct('-') || before->is_punct('='));
             if (!arrow) {
                 --depth;
                 closed = true;
@@ -334,10 +336,14 @@ Result<DeriveInput> parse_derive_input(Tokens tokens) {
     DeriveInput item;
     item.attrs = VARIC_TRY(parse_outer_attributes(input));
     item.vis = VARIC_TRY(parse_visibility(input));
-    if (input.peek_ident("struct")) item.kind = DeriveInput::Kind::Struct;
-    else if (input.peek_ident("enum")) item.kind = DeriveInput::Kind::Enum;
-    else if (input.peek_ident("union")) item.kind = DeriveInput::Kind::Union;
-    else return input.error("expected one of: `struct`, `enum`, `union`");
+    if (input.peek_ident("struct"))
+        item.kind = DeriveInput::Kind::Struct;
+    else if (input.peek_ident("enum"))
+        item.kind = DeriveInput::Kind::Enum;
+    else if (input.peek_ident("union"))
+        item.kind = DeriveInput::Kind::Union;
+    else
+        return input.error("expected one of: `struct`, `enum`, `union`");
     input.advance();
     item.ident = VARIC_TRY(parse_ident(input));
     item.generics = VARIC_TRY(parse_generic_params(input));
@@ -360,8 +366,10 @@ Result<DeriveInput> parse_derive_input(Tokens tokens) {
         const TokenTree* t = input.peek();
         if (!t || !t->is_group(Delimiter::Brace)) return input.error("expected curly braces");
         item.body = input.advance();
-        if (item.kind == DeriveInput::Kind::Enum) item.variants = VARIC_TRY(parse_variants(*item.body));
-        else VARIC_TRY(parse_fields(*item.body, true));
+        if (item.kind == DeriveInput::Kind::Enum)
+            item.variants = VARIC_TRY(parse_variants(*item.body));
+        else
+            VARIC_TRY(parse_fields(*item.body, true));
     }
     if (!input.at_end()) return input.error("unexpected token");
     return item;

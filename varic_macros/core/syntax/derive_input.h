@@ -26,9 +26,7 @@ struct Attribute {
     TokenStream value;
 
     // Whether the path is exactly the single identifier `name`.
-    bool is(std::string_view name) const {
-        return path.size() == 1 && path[0].is_ident(name);
-    }
+    bool is(std::string_view name) const { return path.size() == 1 && path[0].is_ident(name); }
     // `#` and the bracket group: the attribute as written.
     TokenStream tokens() const { return {pound, brackets}; }
 };

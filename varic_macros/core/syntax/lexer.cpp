@@ -11,9 +11,28 @@ namespace {
 
 bool is_punct_char(char c) {
     switch (c) {
-    case '=': case '<': case '>': case '!': case '~': case '+': case '-': case '*': case '/':
-    case '%': case '^': case '&': case '|': case '@': case '.': case ',': case ';': case ':':
-    case '#': case '$': case '?': case '\'':
+    case '=':
+    case '<':
+    case '>':
+    case '!':
+    case '~':
+    case '+':
+    case '-':
+    case '*':
+    case '/':
+    case '%':
+    case '^':
+    case '&':
+    case '|':
+    case '@':
+    case '.':
+    case ',':
+    case ';':
+    case ':':
+    case '#':
+    case '$':
+    case '?':
+    case '\'':
         return true;
     default:
         return false;
@@ -47,9 +66,7 @@ private:
         std::size_t start;
     };
 
-    char peek(std::size_t ahead = 0) const {
-        return pos_ + ahead < src_.size() ? src_[pos_ + ahead] : '\0';
-    }
+    char peek(std::size_t ahead = 0) const { return pos_ + ahead < src_.size() ? src_[pos_ + ahead] : '\0'; }
 
     // The code point at `at` and its length in bytes (0 for invalid UTF-8).
     std::pair<char32_t, std::size_t> code_point(std::size_t at) const {
@@ -138,8 +155,7 @@ private:
                         return LexError{"unterminated block comment", start};
                     }
                 } while (depth > 0);
-                if (outer_doc || inner_doc)
-                    doc_attribute(src_.substr(start + 3, pos_ - start - 5), inner_doc);
+                if (outer_doc || inner_doc) doc_attribute(src_.substr(start + 3, pos_ - start - 5), inner_doc);
                 continue;
             }
             break;
@@ -161,13 +177,20 @@ private:
     std::optional<LexError> token() {
         const char c = src_[pos_];
         switch (c) {
-        case '(': return open(Delimiter::Parenthesis);
-        case '[': return open(Delimiter::Bracket);
-        case '{': return open(Delimiter::Brace);
-        case ')': return close(Delimiter::Parenthesis);
-        case ']': return close(Delimiter::Bracket);
-        case '}': return close(Delimiter::Brace);
-        default: break;
+        case '(':
+            return open(Delimiter::Parenthesis);
+        case '[':
+            return open(Delimiter::Bracket);
+        case '{':
+            return open(Delimiter::Brace);
+        case ')':
+            return close(Delimiter::Parenthesis);
+        case ']':
+            return close(Delimiter::Bracket);
+        case '}':
+            return close(Delimiter::Brace);
+        default:
+            break;
         }
         if (c >= '0' && c <= '9') return number();
         if (c == '"') return quoted(pos_, pos_);
@@ -204,8 +227,7 @@ private:
     }
 
     std::optional<LexError> close(Delimiter d) {
-        if (frames_.size() == 1 || frames_.back().delimiter != d)
-            return LexError{"unexpected closing delimiter", pos_};
+        if (frames_.size() == 1 || frames_.back().delimiter != d) return LexError{"unexpected closing delimiter", pos_};
         Frame frame = std::move(frames_.back());
         frames_.pop_back();
         push(TokenTree::group(d, std::move(frame.tokens)));
@@ -218,9 +240,7 @@ private:
         if (std::size_t n = ident_len(pos_)) pos_ += n;
     }
 
-    void emit_literal(std::size_t start) {
-        push(TokenTree::literal(std::string(src_.substr(start, pos_ - start))));
-    }
+    void emit_literal(std::size_t start) { push(TokenTree::literal(std::string(src_.substr(start, pos_ - start)))); }
 
     // A quoted string or byte string starting with its `"` at `quote`.
     std::optional<LexError> quoted(std::size_t start, std::size_t quote) {
@@ -285,12 +305,13 @@ private:
         const std::size_t start = pos_;
         if (peek(1) == '\\') return character(start, pos_);
         auto [cp, len] = code_point(pos_ + 1);
-        if (len > 0 && pos_ + 1 + len < src_.size() && src_[pos_ + 1 + len] == '\'')
-            return character(start, pos_);
+        if (len > 0 && pos_ + 1 + len < src_.size() && src_[pos_ + 1 + len] == '\'') return character(start, pos_);
         std::size_t name_at = pos_ + 1;
         std::size_t n = 0;
-        if (peek(1) == 'r' && peek(2) == '#' && ident_len(name_at + 2) > 0) n = ident_len(name_at + 2) + 2;
-        else n = ident_len(name_at);
+        if (peek(1) == 'r' && peek(2) == '#' && ident_len(name_at + 2) > 0)
+            n = ident_len(name_at + 2) + 2;
+        else
+            n = ident_len(name_at);
         if (n == 0) return LexError{"unexpected character", start};
         push(TokenTree::punct('\'', Spacing::Joint));
         push(TokenTree::ident(std::string(src_.substr(name_at, n))));
@@ -312,9 +333,12 @@ private:
         if (src_[pos_] == '0' && (peek(1) == 'x' || peek(1) == 'o' || peek(1) == 'b')) {
             const char base = peek(1);
             pos_ += 2;
-            if (base == 'x') digits(hex);
-            else if (base == 'o') digits(oct);
-            else digits(bin);
+            if (base == 'x')
+                digits(hex);
+            else if (base == 'o')
+                digits(oct);
+            else
+                digits(bin);
             suffix();
             emit_literal(start);
             return std::nullopt;

@@ -27,12 +27,24 @@ std::string escape_string(std::string_view value) {
         const unicode::DecodedChar c = unicode::decode_at(value, at);
         const char32_t cp = c.code_point;
         switch (cp) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        case '\0': out += "\\0"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\0':
+            out += "\\0";
+            break;
         default:
             if (escaped_as_code_point(cp)) {
                 // As the compiler writes it: no leading zero digit.
@@ -52,17 +64,13 @@ std::string escape_string(std::string_view value) {
     return out;
 }
 
-TokenTree string_literal(std::string_view value, Span span) {
-    return TokenTree::literal(escape_string(value), span);
-}
+TokenTree string_literal(std::string_view value, Span span) { return TokenTree::literal(escape_string(value), span); }
 
 TokenTree usize_literal(std::uint64_t value, Span span) {
     return TokenTree::literal(std::to_string(value) + "usize", span);
 }
 
-TokenTree unsuffixed_literal(std::uint64_t value, Span span) {
-    return TokenTree::literal(std::to_string(value), span);
-}
+TokenTree unsuffixed_literal(std::uint64_t value, Span span) { return TokenTree::literal(std::to_string(value), span); }
 
 bool is_string_literal(const TokenTree& token) {
     if (!token.is_literal()) return false;
@@ -118,13 +126,27 @@ std::optional<std::string> cooked_value(std::string_view text) {
         const char e = text[i + 1];
         i += 2;
         switch (e) {
-        case 'n': out.push_back('\n'); break;
-        case 'r': out.push_back('\r'); break;
-        case 't': out.push_back('\t'); break;
-        case '\\': out.push_back('\\'); break;
-        case '0': out.push_back('\0'); break;
-        case '\'': out.push_back('\''); break;
-        case '"': out.push_back('"'); break;
+        case 'n':
+            out.push_back('\n');
+            break;
+        case 'r':
+            out.push_back('\r');
+            break;
+        case 't':
+            out.push_back('\t');
+            break;
+        case '\\':
+            out.push_back('\\');
+            break;
+        case '0':
+            out.push_back('\0');
+            break;
+        case '\'':
+            out.push_back('\'');
+            break;
+        case '"':
+            out.push_back('"');
+            break;
         case 'x': {
             if (i + 1 >= text.size()) return std::nullopt;
             const int hi = hex_digit(text[i]), lo = hex_digit(text[i + 1]);
@@ -155,11 +177,10 @@ std::optional<std::string> cooked_value(std::string_view text) {
         case '\n':
         case '\r':
             // A line continuation skips the line break and the indentation.
-            while (i < text.size() &&
-                   (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r'))
-                ++i;
+            while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r')) ++i;
             break;
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
         }
     }
     return std::nullopt;

@@ -10,13 +10,11 @@ namespace varic {
 
 bool is_reserved_word(std::string_view text) {
     static constexpr std::array<std::string_view, 52> words = {
-        "Self",    "_",     "abstract", "as",     "async",  "await",   "become", "box",
-        "break",   "const", "continue", "crate",  "do",     "dyn",     "else",   "enum",
-        "extern",  "false", "final",    "fn",     "for",    "if",      "impl",   "in",
-        "let",     "loop",  "macro",    "match",  "mod",    "move",    "mut",    "override",
-        "priv",    "pub",   "ref",      "return", "self",   "static",  "struct", "super",
-        "trait",   "true",  "try",      "type",   "typeof", "unsafe",  "unsized", "use",
-        "virtual", "where", "while",    "yield"};
+        "Self",   "_",      "abstract", "as",   "async",   "await",  "become", "box",   "break", "const",    "continue",
+        "crate",  "do",     "dyn",      "else", "enum",    "extern", "false",  "final", "fn",    "for",      "if",
+        "impl",   "in",     "let",      "loop", "macro",   "match",  "mod",    "move",  "mut",   "override", "priv",
+        "pub",    "ref",    "return",   "self", "static",  "struct", "super",  "trait", "true",  "try",      "type",
+        "typeof", "unsafe", "unsized",  "use",  "virtual", "where",  "while",  "yield"};
     // No keyword is longer than eight characters; most names are.
     if (text.size() > 8) return false;
     return std::binary_search(words.begin(), words.end(), text);
@@ -42,8 +40,7 @@ bool is_identifier_text(std::string_view text) {
 Result<TokenTree> parse_ident(Cursor& input) {
     const TokenTree* t = input.peek();
     if (!t || !t->is_ident()) return input.error("expected identifier");
-    if (is_reserved_word(t->text()))
-        return input.error("expected identifier, found keyword `" + t->text() + "`");
+    if (is_reserved_word(t->text())) return input.error("expected identifier, found keyword `" + t->text() + "`");
     return input.advance();
 }
 
@@ -89,8 +86,10 @@ Status skip_angle_brackets(Cursor& input) {
     const Tokens all = input.rest();
     std::size_t depth = 0;
     for (std::size_t i = 0; i < all.size(); ++i) {
-        if (all[i].is_punct('<')) ++depth;
-        else if (is_closing_angle(all, i)) --depth;
+        if (all[i].is_punct('<'))
+            ++depth;
+        else if (is_closing_angle(all, i))
+            --depth;
         if (depth == 0) {
             for (std::size_t k = 0; k <= i; ++k) input.advance();
             return ok_status();
@@ -138,8 +137,8 @@ Result<TokenStream> parse_visibility(Cursor& input, const TokenTree** leftover) 
         const TokenStream inside = without_invisible_groups(group->stream());
         Cursor inner(inside, group->span_close());
         const TokenTree* unread = nullptr;
-        if (inside.empty() || (inner.peek_ident("pub") && parse_visibility(inner, &unread).ok() &&
-                               inner.at_end() && !unread)) {
+        if (inside.empty() ||
+            (inner.peek_ident("pub") && parse_visibility(inner, &unread).ok() && inner.at_end() && !unread)) {
             vis.push_back(input.advance());
             return vis;
         }

@@ -28,8 +28,7 @@ TokenTree TokenTree::literal(std::string text, Span span, Span origin) {
     return t;
 }
 
-TokenTree TokenTree::group(Delimiter delimiter, TokenStream stream, Span span, Span open,
-                           Span close) {
+TokenTree TokenTree::group(Delimiter delimiter, TokenStream stream, Span span, Span open, Span close) {
     TokenTree t;
     t.kind_ = Kind::Group;
     t.delimiter_ = delimiter;

@@ -45,8 +45,7 @@ public:
     // A literal written as `text` (already in source form, quotes and
     // escapes included). `origin` names an input literal to reuse as written.
     static TokenTree literal(std::string text, Span span = {}, Span origin = {});
-    static TokenTree group(Delimiter delimiter, TokenStream stream, Span span = {},
-                           Span open = {}, Span close = {});
+    static TokenTree group(Delimiter delimiter, TokenStream stream, Span span = {}, Span open = {}, Span close = {});
 
     Kind kind() const { return kind_; }
     bool is_ident() const { return kind_ == Kind::Ident; }

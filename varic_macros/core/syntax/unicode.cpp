@@ -99,9 +99,7 @@ bool case_ignorable_then_cased(Iterator it, Iterator end) {
 
 }  // namespace
 
-UnicodeVersion table_version() {
-    return {ucd_version[0], ucd_version[1], ucd_version[2]};
-}
+UnicodeVersion table_version() { return {ucd_version[0], ucd_version[1], ucd_version[2]}; }
 
 // ---- UTF-8 ----
 
@@ -134,8 +132,7 @@ DecodedChar decode_at(std::string_view text, std::size_t at) {
     for (std::size_t k = 1; k < length; ++k) {
         const unsigned char min = k == 1 ? second_min : 0x80;
         const unsigned char max = k == 1 ? second_max : 0xBF;
-        if (at + k >= text.size() || byte(at + k) < min || byte(at + k) > max)
-            return {replacement_character, k, false};
+        if (at + k >= text.size() || byte(at + k) < min || byte(at + k) > max) return {replacement_character, k, false};
         code_point = (code_point << 6) | (byte(at + k) & 0x3F);
     }
     return {code_point, length, true};
@@ -248,10 +245,9 @@ std::string to_lower(std::string_view text) {
             continue;
         }
         // The context is the original text, not what has been written so far.
-        const bool word_final = case_ignorable_then_cased(chars.rbegin() + static_cast<std::ptrdiff_t>(chars.size() - i),
-                                                          chars.rend()) &&
-                                !case_ignorable_then_cased(chars.begin() + static_cast<std::ptrdiff_t>(i + 1),
-                                                           chars.end());
+        const bool word_final =
+            case_ignorable_then_cased(chars.rbegin() + static_cast<std::ptrdiff_t>(chars.size() - i), chars.rend()) &&
+            !case_ignorable_then_cased(chars.begin() + static_cast<std::ptrdiff_t>(i + 1), chars.end());
         append_utf8(out, word_final ? U'\u03C2' : U'\u03C3');
     }
     return out;

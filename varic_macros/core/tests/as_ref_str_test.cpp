@@ -165,8 +165,9 @@ TEST(AsRefStr, Arms) {
 
 TEST(AsRefStr, GenericsAndCrate) {
     // AsRefStr never names the runtime crate.
-    EXPECT_EQ(generate(as_ref_str_inner, "#[varic(crate = \"crate::rt\")] enum E<const N: usize, T> where T: Copy "
-                                         "{ A([T; N]) }"),
+    EXPECT_EQ(generate(as_ref_str_inner,
+                       "#[varic(crate = \"crate::rt\")] enum E<const N: usize, T> where T: Copy "
+                       "{ A([T; N]) }"),
               as_ref_impl("impl<const N: usize, T> ::core::convert::AsRef<str> for E<N, T> where T: Copy",
                           "E::A(..) => \"A\""));
 }
@@ -195,13 +196,13 @@ TEST(IntoStaticStr, GenericsOfTheReferenceImpl) {
     const GenericsCase cases[] = {
         {"enum Token { A }", "", "<'_derivative_varic>", "Token", "", "Token::A => \"A\""},
         {"enum E {}", "", "<'_derivative_varic>", "E", "", ""},
-        {"enum E<T: Copy + Default> { A(T) }", "<T: Copy + Default>", "<'_derivative_varic, T: Copy + Default>",
-         "E<T>", "", "E::A(..) => \"A\""},
+        {"enum E<T: Copy + Default> { A(T) }", "<T: Copy + Default>", "<'_derivative_varic, T: Copy + Default>", "E<T>",
+         "", "E::A(..) => \"A\""},
         // Every lifetime first, the added one after the enum's own, even when
         // the enum writes a lifetime after a type parameter.
         {"enum E<T, 'a: 'b, 'b, const N: usize> where T: 'a { A(&'a T, &'b [u8; N]) }",
-         "<'a: 'b, 'b, T, const N: usize>", "<'a: 'b, 'b, '_derivative_varic, T, const N: usize>",
-         "E<'a, 'b, T, N>", "where T: 'a", "E::A(..) => \"A\""},
+         "<'a: 'b, 'b, T, const N: usize>", "<'a: 'b, 'b, '_derivative_varic, T, const N: usize>", "E<'a, 'b, T, N>",
+         "where T: 'a", "E::A(..) => \"A\""},
         // IntoStaticStr does not name the runtime crate.
         {"#[varic(crate = \"crate::rt\")] enum E { #[varic(disabled)] A }", "", "<'_derivative_varic>", "E", "",
          catch_all},
@@ -210,10 +211,11 @@ TEST(IntoStaticStr, GenericsOfTheReferenceImpl) {
         const std::string ig(c.ig), ig2(c.ig2), ty(c.ty), wc(c.wc);
         EXPECT_EQ(generate(into_static_str, c.source),
                   with_arms("impl " + ig + " ::core::convert::From<" + ty + "> for &'static str " + wc +
-                                " { fn from(x: " + ty + ") -> &'static str { match x { ARMS } } }"
-                                "impl " + ig2 + " ::core::convert::From<&'_derivative_varic " + ty +
-                                "> for &'static str " + wc + " { fn from(x: &'_derivative_varic " + ty +
-                                ") -> &'static str { match *x { ARMS } } }",
+                                " { fn from(x: " + ty +
+                                ") -> &'static str { match x { ARMS } } }"
+                                "impl " +
+                                ig2 + " ::core::convert::From<&'_derivative_varic " + ty + "> for &'static str " + wc +
+                                " { fn from(x: &'_derivative_varic " + ty + ") -> &'static str { match *x { ARMS } } }",
                             c.arms))
             << c.source;
     }

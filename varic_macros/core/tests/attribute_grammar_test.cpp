@@ -27,10 +27,14 @@ struct At {
 
     Span in(const Source& source) const {
         switch (kind) {
-        case Kind::Token: return source.span_of(text, occurrence);
-        case Kind::Open: return source.open_of(delimiter, occurrence);
-        case Kind::Close: return source.close_of(delimiter, occurrence);
-        case Kind::CallSite: break;
+        case Kind::Token:
+            return source.span_of(text, occurrence);
+        case Kind::Open:
+            return source.open_of(delimiter, occurrence);
+        case Kind::Close:
+            return source.close_of(delimiter, occurrence);
+        case Kind::CallSite:
+            break;
         }
         return Span::call_site();
     }
@@ -92,19 +96,24 @@ std::string join(const std::vector<std::string>& parts) {
 }
 
 std::string style_name(CaseStyle style) {
-    static const char* const names[] = {"camelCase",  "kebab-case", "mixed_case",           "SCREAMING_SNAKE_CASE",
-                                        "snake_case", "title_case", "UPPERCASE",            "lowercase",
-                                        "SCREAMING-KEBAB-CASE", "PascalCase", "Train-Case"};
+    static const char* const names[] = {"camelCase",  "kebab-case", "mixed_case", "SCREAMING_SNAKE_CASE", "snake_case",
+                                        "title_case", "UPPERCASE",  "lowercase",  "SCREAMING-KEBAB-CASE", "PascalCase",
+                                        "Train-Case"};
     return names[style.value];
 }
 
 std::string describe(const EnumMeta& item) {
     switch (item.kind) {
-    case EnumMeta::Kind::SerializeAll: return "serialize_all=" + style_name(*item.case_style);
-    case EnumMeta::Kind::AsciiCaseInsensitive: return "ascii_case_insensitive";
-    case EnumMeta::Kind::Crate: return "crate=" + token_text(item.crate_path);
-    case EnumMeta::Kind::UsePhf: return "use_phf";
-    case EnumMeta::Kind::Prefix: return "prefix=" + item.prefix->text();
+    case EnumMeta::Kind::SerializeAll:
+        return "serialize_all=" + style_name(*item.case_style);
+    case EnumMeta::Kind::AsciiCaseInsensitive:
+        return "ascii_case_insensitive";
+    case EnumMeta::Kind::Crate:
+        return "crate=" + token_text(item.crate_path);
+    case EnumMeta::Kind::UsePhf:
+        return "use_phf";
+    case EnumMeta::Kind::Prefix:
+        return "prefix=" + item.prefix->text();
     }
     return "?";
 }
@@ -116,8 +125,10 @@ std::string describe(const EnumDiscriminantsMeta& item) {
         for (const TokenStream& p : item.paths) paths += (paths.empty() ? "" : " | ") + token_text(p);
         return "derive[" + paths + "]";
     }
-    case EnumDiscriminantsMeta::Kind::Name: return "name[" + item.name->text() + "]";
-    case EnumDiscriminantsMeta::Kind::Vis: return "vis[" + token_text(item.vis) + "]";
+    case EnumDiscriminantsMeta::Kind::Name:
+        return "name[" + item.name->text() + "]";
+    case EnumDiscriminantsMeta::Kind::Vis:
+        return "vis[" + token_text(item.vis) + "]";
     case EnumDiscriminantsMeta::Kind::PassThrough:
         return "passthrough[" + token_text(item.path) + "][" + token_text(item.tokens) + "]";
     }
@@ -127,14 +138,22 @@ std::string describe(const EnumDiscriminantsMeta& item) {
 std::string describe(const VariantMeta& item) {
     const auto valued = [&](const char* name) { return std::string(name) + "=" + item.literal->text(); };
     switch (item.kind) {
-    case VariantMeta::Kind::Message: return valued("message");
-    case VariantMeta::Kind::DetailedMessage: return valued("detailed_message");
-    case VariantMeta::Kind::Serialize: return valued("serialize");
-    case VariantMeta::Kind::Documentation: return valued("doc");
-    case VariantMeta::Kind::ToString: return valued("to_string");
-    case VariantMeta::Kind::Disabled: return "disabled";
-    case VariantMeta::Kind::Default: return "default";
-    case VariantMeta::Kind::DefaultWith: return valued("default_with");
+    case VariantMeta::Kind::Message:
+        return valued("message");
+    case VariantMeta::Kind::DetailedMessage:
+        return valued("detailed_message");
+    case VariantMeta::Kind::Serialize:
+        return valued("serialize");
+    case VariantMeta::Kind::Documentation:
+        return valued("doc");
+    case VariantMeta::Kind::ToString:
+        return valued("to_string");
+    case VariantMeta::Kind::Disabled:
+        return "disabled";
+    case VariantMeta::Kind::Default:
+        return "default";
+    case VariantMeta::Kind::DefaultWith:
+        return valued("default_with");
     case VariantMeta::Kind::AsciiCaseInsensitive:
         return std::string("ascii_case_insensitive=") + (item.flag ? "true" : "false");
     case VariantMeta::Kind::Props: {
@@ -222,8 +241,7 @@ TEST(EnumAttributeGrammar, Failures) {
         {R"(#[varic(crate = [x])] enum E { A })", "expected string literal", open('[', 1)},
         {R"(#[varic(crate =)] enum E { A })", "unexpected end of input, expected string literal", close('(')},
         {R"(#[varic(serialize_all = 1)] enum E { A })", "expected string literal", tok("1")},
-        {R"(#[varic(serialize_all = )] enum E { A })", "unexpected end of input, expected string literal",
-         close('(')},
+        {R"(#[varic(serialize_all = )] enum E { A })", "unexpected end of input, expected string literal", close('(')},
         {R"(#[varic(serialize_all = "snake")] enum E { A })", snake_message, tok(R"("snake")")},
         {R"(#[varic(crate = "")] enum E { A })", "unexpected end of input, expected identifier", call_site},
         {R"(#[varic(crate = "a::")] enum E { A })", "unexpected end of input, expected identifier", call_site},
@@ -258,7 +276,8 @@ TEST(DiscriminantsAttributeGrammar, Yields) {
         {"#[varic_discriminants(vis())] enum E { A }", "vis[]"},
         {"#[varic_discriminants(vis(pub))] enum E { A }", "vis[pub]"},
         {"#[varic_discriminants(vis(pub(crate)))] enum E { A }", "vis[pub ( crate )]"},
-        {"#[varic_discriminants(vis(pub(self)), vis(pub(super)))] enum E { A }", "vis[pub ( self )]; vis[pub ( super )]"},
+        {"#[varic_discriminants(vis(pub(self)), vis(pub(super)))] enum E { A }",
+         "vis[pub ( self )]; vis[pub ( super )]"},
         {"#[varic_discriminants(vis(pub(in crate::outer)))] enum E { A }", "vis[pub ( in crate : : outer )]"},
         {R"(#[varic_discriminants(serde(rename = "var0"))] enum E { A })", R"(passthrough[serde][rename = "var0"])"},
         {"#[varic_discriminants(serde())] enum E { A }", "passthrough[serde][]"},
@@ -315,8 +334,7 @@ TEST(DiscriminantsAttributeGrammar, Failures) {
         {"#[varic_discriminants(name(A),,)] enum E { A }", "expected identifier", tok(",", 1)},
         {"#[varic_discriminants] enum E { A }",
          "expected attribute arguments in parentheses: #[varic_discriminants(...)]", tok("varic_discriminants")},
-        {R"(#[varic_discriminants = "x"] enum E { A })", "expected parentheses: #[varic_discriminants(...)]",
-         tok("=")},
+        {R"(#[varic_discriminants = "x"] enum E { A })", "expected parentheses: #[varic_discriminants(...)]", tok("=")},
     };
     expect_failures(discriminant_items, cases);
 }
@@ -415,8 +433,7 @@ TEST(VariantAttributeGrammar, Failures) {
         {"enum E { #[varic(disabled default)] A }", "expected `,`", tok("default")},
         {"enum E { #[varic(disabled [x])] A }", "expected `,`", open('[', 1)},
         {R"(enum E { #[varic(message = "a"; default)] A })", "expected `,`", tok(";")},
-        {"enum E { #[varic(disabled)] #[varic(nonsense)] #[varic(other)] A }", variant_list_message,
-         tok("nonsense")},
+        {"enum E { #[varic(disabled)] #[varic(nonsense)] #[varic(other)] A }", variant_list_message, tok("nonsense")},
         {"enum E { /// doc\n #[varic(nonsense)] A }", variant_list_message, tok("nonsense")},
         {"enum E { #[varic] A }", "expected attribute arguments in parentheses: #[varic(...)]", tok("varic")},
         {R"(enum E { #[varic = "x"] A })", "expected parentheses: #[varic(...)]", tok("=")},
@@ -449,8 +466,7 @@ TEST(FieldAttributeGrammar, Failures) {
         {"enum E { A { #[varic(default_with = )] a: u8 } }", "unexpected end of input, expected string literal",
          close('(')},
         {R"(enum E { A { #[varic(default_with = "a" x)] a: u8 } })", "expected `,`", tok("x")},
-        {"enum E { A { #[varic] a: u8 } }", "expected attribute arguments in parentheses: #[varic(...)]",
-         tok("varic")},
+        {"enum E { A { #[varic] a: u8 } }", "expected attribute arguments in parentheses: #[varic(...)]", tok("varic")},
         {R"(enum E { A { #[varic = "f"] a: u8 } })", "expected parentheses: #[varic(...)]", tok("=")},
     };
     expect_failures(field_items, cases);

@@ -36,8 +36,7 @@ TEST(ConvertCase, WorkedExamplesInEveryStyle) {
          "Version2Beta", "version2Beta", "VERSION2BETA", "version2beta", "VERSION2-BETA", "version_2_beta"},
         {"IPv4", "i_pv4", "i-pv4", "I_PV4", "I Pv4", "I-Pv4", "IPv4", "iPv4", "IPV4", "ipv4", "I-PV4", "i_pv_4"},
         {"ABC", "abc", "abc", "ABC", "Abc", "Abc", "Abc", "abc", "ABC", "abc", "ABC", "abc"},
-        {"aBCd", "a_b_cd", "a-b-cd", "A_B_CD", "A B Cd", "A-B-Cd", "ABCd", "aBCd", "ABCD", "abcd", "A-B-CD",
-         "a_b_cd"},
+        {"aBCd", "a_b_cd", "a-b-cd", "A_B_CD", "A B Cd", "A-B-Cd", "ABCd", "aBCd", "ABCD", "abcd", "A-B-CD", "a_b_cd"},
         {"Hello_World", "hello_world", "hello-world", "HELLO_WORLD", "Hello World", "Hello-World", "HelloWorld",
          "helloWorld", "HELLO_WORLD", "hello_world", "HELLO-WORLD", "hello_world"},
         {"r#type", "r_type", "r-type", "R_TYPE", "R Type", "R-Type", "RType", "rType", "R#TYPE", "r#type", "R-TYPE",
@@ -76,9 +75,9 @@ TEST(ConvertCase, CamelCaseLowersTheWholeMappingOfTheFirstCharacter) {
 TEST(ConvertCase, EmptyAndSeparatorOnlyTextGiveEmptyWordForms) {
     for (const char* text : {"", "_", "__", "#", "_#-", " \u00B7\u2014"}) {
         SCOPED_TRACE(text);
-        for (auto style : {CaseStyle::CamelCase, CaseStyle::KebabCase, CaseStyle::MixedCase,
-                           CaseStyle::ShoutySnakeCase, CaseStyle::SnakeCase, CaseStyle::TitleCase,
-                           CaseStyle::ScreamingKebabCase, CaseStyle::PascalCase, CaseStyle::TrainCase})
+        for (auto style : {CaseStyle::CamelCase, CaseStyle::KebabCase, CaseStyle::MixedCase, CaseStyle::ShoutySnakeCase,
+                           CaseStyle::SnakeCase, CaseStyle::TitleCase, CaseStyle::ScreamingKebabCase,
+                           CaseStyle::PascalCase, CaseStyle::TrainCase})
             EXPECT_EQ(convert(text, style), "");
         EXPECT_EQ(snakify(text), "");
     }
@@ -128,9 +127,9 @@ TEST(Snakify, UnderscoreBeforeEveryInnerDigitRun) {
     const std::vector<Case> cases = {
         {"Http2", "http_2"},
         {"Area51Zone", "area_51_zone"},
-        {"1Abc", "1abc"},            // never at the start
+        {"1Abc", "1abc"},  // never at the start
         {"V1V22", "v_1v_22"},
-        {"Hello_2", "hello__2"},     // an underscore before a digit is not a digit
+        {"Hello_2", "hello__2"},       // an underscore before a digit is not a digit
         {"Item\u0663", "item\u0663"},  // only ASCII digits count
         {"\u00C9t\u00E942", "\u00E9t\u00E9_42"},
     };
@@ -163,9 +162,9 @@ TEST(CaseStyleFromStr, AcceptsEverySpellingExactly) {
         SCOPED_TRACE(text);
         EXPECT_EQ(CaseStyle::from_str(text), CaseStyle{value});
     }
-    for (const char* text : {"", "snake", "Snake", "Snake_Case", "SNAKE_CASE", "camelcase", "pascalcase",
-                             "Uppercase", "train-case", "kebab-Case", " snake_case", "snake_case ",
-                             "screaming_kebab_case", "title-case"}) {
+    for (const char* text :
+         {"", "snake", "Snake", "Snake_Case", "SNAKE_CASE", "camelcase", "pascalcase", "Uppercase", "train-case",
+          "kebab-Case", " snake_case", "snake_case ", "screaming_kebab_case", "title-case"}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(CaseStyle::from_str(text), std::nullopt);
     }

@@ -34,7 +34,8 @@ std::string expected_types(std::string_view expected) {
         const std::size_t bar = expected.find(" | ", start);
         std::string_view part = expected.substr(start, bar == std::string_view::npos ? bar : bar - start);
         if (!out.empty()) out += " | ";
-        if (const auto colon = part.find(": "); colon != std::string_view::npos && part.substr(0, colon).find(' ') == std::string_view::npos) {
+        if (const auto colon = part.find(": ");
+            colon != std::string_view::npos && part.substr(0, colon).find(' ') == std::string_view::npos) {
             out += std::string(part.substr(0, colon + 2));
             part.remove_prefix(colon + 2);
         }
@@ -138,9 +139,7 @@ TEST(DeriveInput, DiscriminantsEndAtTheirComma) {
 // `#[$meta]` holds the attribute's contents in one, `$vis` a visibility or
 // nothing at all, `$lifetime` the `'` and the name.
 TEST(DeriveInput, FragmentsInInvisibleGroups) {
-    auto invisible = [](std::string_view source) {
-        return TokenTree::group(Delimiter::None, Source(source).tokens());
-    };
+    auto invisible = [](std::string_view source) { return TokenTree::group(Delimiter::None, Source(source).tokens()); };
     auto attribute = [](TokenTree contents) {
         return TokenStream{TokenTree::punct('#'), TokenTree::group(Delimiter::Bracket, {std::move(contents)})};
     };
@@ -206,7 +205,8 @@ TEST(DeriveInput, StructsAndUnions) {
 }
 
 TEST(DeriveInput, AttributeForms) {
-    auto input = parse("#[varic] #[varic = \"x\"] #[varic(a, b)] #[varic{c}] #[::a::b(x)] #[doc = concat!(\"a\")] enum E {}");
+    auto input =
+        parse("#[varic] #[varic = \"x\"] #[varic(a, b)] #[varic{c}] #[::a::b(x)] #[doc = concat!(\"a\")] enum E {}");
     ASSERT_TRUE(input.ok());
     const auto& a = input->attrs;
     ASSERT_EQ(a.size(), 6u);
@@ -229,10 +229,24 @@ TEST(DeriveInput, AttributeForms) {
 
 TEST(DeriveInput, MalformedStreamsAreErrorsNotCrashes) {
     const std::string_view rejected[] = {
-        "", "enum", "enum E", "fn f() {}", "enum E { A B }", "enum E { A = }", "enum E { 1 }",
-        "enum E<T { A }", "struct S(u8)", "enum E { A(,) }", "enum E { A { a } }",
-        "enum E {} extra", "#[] enum E {}", "# enum E {}", "enum type {}", "enum E<const N> {}",
-        "enum E { A { a: } }", "enum E<T = > {}",
+        "",
+        "enum",
+        "enum E",
+        "fn f() {}",
+        "enum E { A B }",
+        "enum E { A = }",
+        "enum E { 1 }",
+        "enum E<T { A }",
+        "struct S(u8)",
+        "enum E { A(,) }",
+        "enum E { A { a } }",
+        "enum E {} extra",
+        "#[] enum E {}",
+        "# enum E {}",
+        "enum type {}",
+        "enum E<const N> {}",
+        "enum E { A { a: } }",
+        "enum E<T = > {}",
     };
     for (std::string_view s : rejected) EXPECT_FALSE(parse(s).ok()) << s;
 }

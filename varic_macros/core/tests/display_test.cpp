@@ -100,17 +100,16 @@ TEST(FormatPlaceholders, ScansTheValueAndFailsAtTheLiteral) {
 
 TEST(IdentifierText, ExactlyOneIdentifier) {
     const std::pair<std::string_view, bool> cases[] = {
-        {"a", true},        {"_a", true},     {"a1", true},       {"r#type", true},   {"r#a", true},
-        {"é", true},        {"Straße", true}, {"r", true},        {"ident_2", true},  {"r#fn", true},
-        {"", false},        {"_", false},     {"type", false},    {"Self", false},    {"self", false},
-        {"r#", false},      {"r#_", false},   {"r#self", false},  {"r#crate", false}, {"r#super", false},
-        {"r#Self", false},  {"1a", false},    {"a b", false},     {" a", false},      {"a ", false},
-        {"x.y", false},     {"a-b", false},   {"a€", false},      {"r#r#a", false},   {"a#b", false},
-        {"\xff", false},    {"yield", false}, {"r#yield", true},  {"union", true},    {"async", false},
+        {"a", true},       {"_a", true},     {"a1", true},      {"r#type", true},   {"r#a", true},
+        {"é", true},       {"Straße", true}, {"r", true},       {"ident_2", true},  {"r#fn", true},
+        {"", false},       {"_", false},     {"type", false},   {"Self", false},    {"self", false},
+        {"r#", false},     {"r#_", false},   {"r#self", false}, {"r#crate", false}, {"r#super", false},
+        {"r#Self", false}, {"1a", false},    {"a b", false},    {" a", false},      {"a ", false},
+        {"x.y", false},    {"a-b", false},   {"a€", false},     {"r#r#a", false},   {"a#b", false},
+        {"\xff", false},   {"yield", false}, {"r#yield", true}, {"union", true},    {"async", false},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(is_identifier_text(text), expected) << text;
 }
-
 
 constexpr std::string_view worked_example =
     R"(#[derive(Display)] #[varic(serialize_all = "snake_case")] enum Color {
@@ -123,8 +122,7 @@ constexpr std::string_view worked_example =
     })";
 
 TEST(Display, WorkedExample) {
-    EXPECT_EQ(generate(display_inner, worked_example),
-              normalize(R"(impl ::core::fmt::Display for Color {
+    EXPECT_EQ(generate(display_inner, worked_example), normalize(R"(impl ::core::fmt::Display for Color {
                   fn fmt(&self, f: &mut ::core::fmt::Formatter) -> ::core::result::Result<(), ::core::fmt::Error> {
                       match *self {
                           #[allow(unused_variables)] Color::Red { ref sat, ref alpha } =>
@@ -230,7 +228,8 @@ TEST(Display, Arms) {
          R"(#[allow(unused_variables)] E::A() => ::core::fmt::Display::fmt(&format!("{0}",), f), )"
          R"(#[allow(unused_variables)] E::B {} => ::core::fmt::Display::fmt(&format!("{x}",), f))"},
         // "}}" goes first, leaving an unclosed "{": no placeholder.
-        {R"(enum E { #[varic(to_string = "{}}")] A(u8) })", R"(E::A(ref field0) => ::core::fmt::Display::fmt("{}}", f))"},
+        {R"(enum E { #[varic(to_string = "{}}")] A(u8) })",
+         R"(E::A(ref field0) => ::core::fmt::Display::fmt("{}}", f))"},
         {R"(enum E { A(), B(u8, u8), #[varic(to_string = "{{0}}")] C(u8) })",
          R"(E::A() => ::core::fmt::Display::fmt("A", f), E::B(ref field0, ref field1) => ::core::fmt::Display::fmt("B", f), )"
          R"(E::C(ref field0) => ::core::fmt::Display::fmt("{{0}}", f))"},
@@ -248,13 +247,14 @@ TEST(Display, Arms) {
          R"(#[allow(unused_variables)] E::A(ref field0) => ::core::fmt::Display::fmt(&format!(r#"say "{0}""#, field0), f), )"
          R"(E::r#type => ::core::fmt::Display::fmt("r#type", f))"},
     };
-    for (const ArmCase& c : cases)
-        EXPECT_EQ(generate(display_inner, c.source), normalize(impl_of(c.arms))) << c.source;
+    for (const ArmCase& c : cases) EXPECT_EQ(generate(display_inner, c.source), normalize(impl_of(c.arms))) << c.source;
 }
 
 TEST(Display, Generics) {
-    EXPECT_EQ(generate(display_inner, R"(enum G<'a, T: Clone, const N: usize> where T: Copy { #[varic(to_string = "{0}")] A(&'a T), B })"),
-              normalize(R"(impl<'a, T: Clone, const N: usize> ::core::fmt::Display for G<'a, T, N> where T: Copy {
+    EXPECT_EQ(
+        generate(display_inner,
+                 R"(enum G<'a, T: Clone, const N: usize> where T: Copy { #[varic(to_string = "{0}")] A(&'a T), B })"),
+        normalize(R"(impl<'a, T: Clone, const N: usize> ::core::fmt::Display for G<'a, T, N> where T: Copy {
                   fn fmt(&self, f: &mut ::core::fmt::Formatter) -> ::core::result::Result<(), ::core::fmt::Error> {
                       match *self {
                           #[allow(unused_variables)] G::A(ref field0) => ::core::fmt::Display::fmt(&format!("{0}", field0), f),

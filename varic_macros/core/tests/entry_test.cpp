@@ -18,8 +18,10 @@ constexpr std::size_t kVariantArray = 4;
 class DebugVariable {
 public:
     explicit DebugVariable(const char* value) {
-        if (value) setenv("VARIC_DEBUG", value, 1);
-        else unsetenv("VARIC_DEBUG");
+        if (value)
+            setenv("VARIC_DEBUG", value, 1);
+        else
+            unsetenv("VARIC_DEBUG");
     }
     ~DebugVariable() { unsetenv("VARIC_DEBUG"); }
 };
@@ -58,9 +60,10 @@ TEST(Entry, CompileErrorsArePrintedParseFailuresAreNot) {
 
 TEST(Entry, DeclarationTableOrder) {
     const std::string_view names[kDeriveCount] = {
-        "EnumString", "AsRefStr", "VariantNames", "EnumVariantNames", "VariantArray", "AsStaticStr",
-        "IntoStaticStr", "ToString", "Display", "EnumIter", "EnumIs", "EnumTryAs", "EnumTable",
-        "FromRepr", "EnumMessage", "EnumProperty", "EnumDiscriminants", "EnumCount"};
+        "EnumString",   "AsRefStr",          "VariantNames", "EnumVariantNames", "VariantArray",
+        "AsStaticStr",  "IntoStaticStr",     "ToString",     "Display",          "EnumIter",
+        "EnumIs",       "EnumTryAs",         "EnumTable",    "FromRepr",         "EnumMessage",
+        "EnumProperty", "EnumDiscriminants", "EnumCount"};
     for (std::size_t row = 0; row < kDeriveCount; ++row) EXPECT_EQ(derive_entry(row).name, names[row]) << row;
 }
 
@@ -68,7 +71,8 @@ TEST(Entry, DeclarationTableOrder) {
 // the static-string pair differs by its selector.
 TEST(Entry, SharedGenerators) {
     DebugVariable quiet(nullptr);
-    const test::Source source("#[varic(serialize_all = \"kebab-case\")] enum Color { RebeccaPurple, #[varic(disabled)] Gray }");
+    const test::Source source(
+        "#[varic(serialize_all = \"kebab-case\")] enum Color { RebeccaPurple, #[varic(disabled)] Gray }");
     auto output = [&](std::size_t row) { return test::token_text(expand(row, source.tokens())); };
     EXPECT_EQ(output(2), output(3));
     EXPECT_NE(output(2).find("VariantNames"), std::string::npos);
@@ -112,10 +116,10 @@ TEST(Abi, RejectsMalformedBuffersWithoutCrashing) {
     const auto good = small_input();
     std::vector<std::vector<std::uint8_t>> bad;
     for (std::size_t cut = 1; cut < good.size(); ++cut) bad.emplace_back(good.begin(), good.begin() + cut);
-    bad.push_back({9});                            // unknown record
-    bad.push_back({4});                            // close without open
-    bad.push_back({0, 1, 0, 0, 0, 255, 255, 255, 255});  // text longer than the buffer
-    bad.push_back({1, 1, 0, 0, 0, 200, 0});        // punctuation that is not ASCII
+    bad.push_back({9});                                            // unknown record
+    bad.push_back({4});                                            // close without open
+    bad.push_back({0, 1, 0, 0, 0, 255, 255, 255, 255});            // text longer than the buffer
+    bad.push_back({1, 1, 0, 0, 0, 200, 0});                        // punctuation that is not ASCII
     bad.push_back({3, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4});  // unknown delimiter
     std::vector<std::uint8_t> deep;
     for (int k = 0; k < 100000; ++k) deep.insert(deep.end(), {3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
@@ -124,8 +128,10 @@ TEST(Abi, RejectsMalformedBuffersWithoutCrashing) {
         varic_bytes out{};
         const int32_t status = varic_expand(kVariantArray, input.data(), input.size(), &out);
         // A truncated buffer may still be a well-formed (if meaningless) one.
-        if (status == VARIC_FAILED) EXPECT_GT(out.len, 0u);
-        else EXPECT_EQ(status, VARIC_OK);
+        if (status == VARIC_FAILED)
+            EXPECT_GT(out.len, 0u);
+        else
+            EXPECT_EQ(status, VARIC_OK);
         varic_free(out);
     }
     varic_bytes out{};

@@ -19,9 +19,9 @@ using test::Source;
 // The two conversions of an enum `name` without generics into `kind`.
 std::string conversions(std::string_view name, std::string_view kind, std::string_view arms) {
     const std::string n(name), k(kind), a(arms);
-    return "impl ::core::convert::From<" + n + "> for " + k + " { fn from(val: " + n + ") -> " + k +
-           " { match val { " + a + " } } } impl<'_enum> ::core::convert::From<&'_enum " + n + "> for " + k +
-           " { fn from(val: &'_enum " + n + ") -> " + k + " { match val { " + a + " } } }";
+    return "impl ::core::convert::From<" + n + "> for " + k + " { fn from(val: " + n + ") -> " + k + " { match val { " +
+           a + " } } } impl<'_enum> ::core::convert::From<&'_enum " + n + "> for " + k + " { fn from(val: &'_enum " +
+           n + ") -> " + k + " { match val { " + a + " } } }";
 }
 
 const std::string header = "#[doc = r\" Auto-generated discriminant enum variants\"] ";
@@ -58,7 +58,8 @@ TEST(EnumDiscriminants, WorkedExampleWithoutEnumAttribute) {
 // Every identifier of `text` in `tokens`, at any depth, carries `span`.
 void expect_all_at(Tokens tokens, std::string_view text, Span span, int& seen) {
     for (const TokenTree& t : tokens) {
-        if (t.is_group()) expect_all_at(t.stream(), text, span, seen);
+        if (t.is_group())
+            expect_all_at(t.stream(), text, span, seen);
         else if (t.is_ident(text)) {
             ++seen;
             EXPECT_EQ(t.span(), span) << text;
@@ -233,8 +234,7 @@ TEST(EnumDiscriminants, Errors) {
         {"enum E { #[doc(hidden)] #[varic_discriminants()] A }", passthrough_message, "(", 1},
         {"enum E { #[varic_discriminants{}] A, #[varic_discriminants] B }", passthrough_message, "{", 1},
         // Dropped or copied attributes are never inspected.
-        {"enum E { #[varic(disabled, disabled)] #[doc] A, #[varic_discriminants()] B }", passthrough_message, "(",
-         1},
+        {"enum E { #[varic(disabled, disabled)] #[doc] A, #[varic_discriminants()] B }", passthrough_message, "(", 1},
     };
     for (const Failure& c : cases) {
         const Source source(c.source);

@@ -21,8 +21,8 @@ std::string expand(std::string_view source) { return generate(enum_is_inner, sou
 std::string method(std::string_view enum_name, std::string_view variant, std::string_view is_name) {
     const std::string path = std::string(enum_name) + "::" + std::string(variant);
     return "#[must_use] #[inline] #[doc = \"Returns [true] if the enum is [" + path +
-           "] otherwise [false]\"] pub const fn " + std::string(is_name) + "(&self) -> bool { match self { &" +
-           path + " { .. } => true, _ => false } }";
+           "] otherwise [false]\"] pub const fn " + std::string(is_name) + "(&self) -> bool { match self { &" + path +
+           " { .. } => true, _ => false } }";
 }
 
 TEST(EnumIs, WorkedExample) {
@@ -58,13 +58,11 @@ TEST(EnumIs, VariantsLeftOutAndNames) {
         // Methods are `pub` on a private enum as on a restricted one.
         {"pub(crate) enum E { A }", "impl E { " + method("E", "A", "is_a") + " }"},
         {"enum Pair<'a, T: Clone, const N: usize> where T: Copy { One(&'a [T; N]) }",
-         "impl<'a, T: Clone, const N: usize> Pair<'a, T, N> where T: Copy { " +
-             method("Pair", "One", "is_one") + " }"},
+         "impl<'a, T: Clone, const N: usize> Pair<'a, T, N> where T: Copy { " + method("Pair", "One", "is_one") + " }"},
         {"enum Color { DarkBlue, Rgb2, r#type, XMLServer_v2, Version2Beta, IPv4, TCP2IP }",
          "impl Color { " + method("Color", "DarkBlue", "is_dark_blue") + " " + method("Color", "Rgb2", "is_rgb_2") +
-             " " + method("Color", "r#type", "is_r_type") + " " +
-             method("Color", "XMLServer_v2", "is_xml_server_v_2") + " " +
-             method("Color", "Version2Beta", "is_version_2_beta") + " " + method("Color", "IPv4", "is_i_pv_4") +
+             " " + method("Color", "r#type", "is_r_type") + " " + method("Color", "XMLServer_v2", "is_xml_server_v_2") +
+             " " + method("Color", "Version2Beta", "is_version_2_beta") + " " + method("Color", "IPv4", "is_i_pv_4") +
              " " + method("Color", "TCP2IP", "is_tcp_2ip") + " }"},
         // A variant without a letter or digit still names a method.
         {"enum E { __ }", "impl E { " + method("E", "__", "is_") + " }"},

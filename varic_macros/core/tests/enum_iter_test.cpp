@@ -20,8 +20,7 @@ std::string expand(std::string_view source) { return generate(enum_iter_inner, s
 
 // Whether `fragment`, lexed, occurs token for token in `output`, followed by
 // the token text `then` when given (an unbalanced `{`, say).
-testing::AssertionResult contains(const std::string& output, std::string_view fragment,
-                                  std::string_view then = "") {
+testing::AssertionResult contains(const std::string& output, std::string_view fragment, std::string_view then = "") {
     std::string wanted = normalize(fragment);
     if (!then.empty()) wanted += " " + std::string(then);
     if ((" " + output + " ").find(" " + wanted + " ") != std::string::npos) return testing::AssertionSuccess();
@@ -118,8 +117,8 @@ TEST(EnumIter, ArmsAndCount) {
     };
     const Case cases[] = {
         {"enum E {}", "match idx { _ => ::core::option::Option::None }", "0usize"},
-        {"enum E { #[varic(disabled)] A, #[varic(disabled)] B(u8) }",
-         "match idx { _ => ::core::option::Option::None }", "0usize"},
+        {"enum E { #[varic(disabled)] A, #[varic(disabled)] B(u8) }", "match idx { _ => ::core::option::Option::None }",
+         "0usize"},
         {"enum E { A, #[varic(disabled)] B, C }",
          "match idx { 0usize => ::core::option::Option::Some(E::A), 1usize => ::core::option::Option::Some(E::C), "
          "_ => ::core::option::Option::None }",
@@ -130,15 +129,13 @@ TEST(EnumIter, ArmsAndCount) {
          "::core::option::Option::None }",
          "1usize"},
         {"enum E { V() }",
-         "match idx { 0usize => ::core::option::Option::Some(E::V()), _ => ::core::option::Option::None }",
-         "1usize"},
+         "match idx { 0usize => ::core::option::Option::Some(E::V()), _ => ::core::option::Option::None }", "1usize"},
         {"enum E { V { a: u8, b: bool } }",
          "match idx { 0usize => ::core::option::Option::Some(E::V { a: ::core::default::Default::default(), b: "
          "::core::default::Default::default() }), _ => ::core::option::Option::None }",
          "1usize"},
         {"enum E { V {} }",
-         "match idx { 0usize => ::core::option::Option::Some(E::V { }), _ => ::core::option::Option::None }",
-         "1usize"},
+         "match idx { 0usize => ::core::option::Option::Some(E::V { }), _ => ::core::option::Option::None }", "1usize"},
         // A discriminant plays no part in the positions.
         {"enum E { A = 5, B = 1 }",
          "match idx { 0usize => ::core::option::Option::Some(E::A), 1usize => ::core::option::Option::Some(E::B), "
@@ -169,8 +166,7 @@ TEST(EnumIter, GenericsAndMarker) {
         std::string_view header;     // the Clone impl's header
     };
     const Case cases[] = {
-        {"enum E { A }",
-         "struct EIter { idx: usize, back_idx: usize, marker: ::core::marker::PhantomData<()>, }",
+        {"enum E { A }", "struct EIter { idx: usize, back_idx: usize, marker: ::core::marker::PhantomData<()>, }",
          "impl Clone for EIter"},
         {"enum E<T, U> { A(T, U) }",
          "struct EIter<T, U> { idx: usize, back_idx: usize, marker: ::core::marker::PhantomData<(T, U)>, }",

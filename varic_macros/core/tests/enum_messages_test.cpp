@@ -92,8 +92,7 @@ TEST(EnumMessage, CatchAllArms) {
         {"every variant has each item: no catch-all anywhere",
          "enum E { #[doc = \"a\"] #[varic(message = \"m\")] A, #[doc = \"b\"] #[varic(message = \"n\", "
          "detailed_message = \"d\")] B }",
-         impl_of("impl ::varic::EnumMessage for E",
-                 some_arm("&E::A", "\"m\"") + ", " + some_arm("&E::B", "\"n\""),
+         impl_of("impl ::varic::EnumMessage for E", some_arm("&E::A", "\"m\"") + ", " + some_arm("&E::B", "\"n\""),
                  some_arm("&E::A", "\"m\"") + ", " + some_arm("&E::B", "\"d\""),
                  some_arm("&E::A", "\"a\"") + ", " + some_arm("&E::B", "\"b\""),
                  arr("&E::A", 1, "\"A\"") + ", " + arr("&E::B", 1, "\"B\""))},
@@ -106,8 +105,7 @@ TEST(EnumMessage, CatchAllArms) {
                  arr("&E::A", 1, "\"A\"") + ", " + arr("&E::B", 1, "\"B\""))},
         {"detailed message alone: a detailed arm, no message arm; a detailed message covers the list",
          "enum E { #[varic(detailed_message = \"d\")] A }",
-         impl_of("impl ::varic::EnumMessage for E", none, some_arm("&E::A", "\"d\""), none,
-                 arr("&E::A", 1, "\"A\""))},
+         impl_of("impl ::varic::EnumMessage for E", none, some_arm("&E::A", "\"d\""), none, arr("&E::A", 1, "\"A\""))},
     };
     for (const Case& c : cases) EXPECT_EQ(generate(enum_message_inner, c.source), c.expected) << c.what;
 }
@@ -138,20 +136,20 @@ TEST(EnumMessage, DocumentationLines) {
     for (const auto& c : cases) {
         const std::string source = "enum E { " + std::string(c.attrs) + " A }";
         const std::string out = generate(enum_message_inner, source);
-        const std::string body = normalize("fn get_documentation(&self) -> ::core::option::Option<&'static str> "
-                                           "{ match self { " + some_arm("&E::A", c.value) + " } }");
-        EXPECT_NE(out.find(body), std::string::npos)
-            << source << "\n" << out;
+        const std::string body = normalize(
+            "fn get_documentation(&self) -> ::core::option::Option<&'static str> "
+            "{ match self { " +
+            some_arm("&E::A", c.value) + " } }");
+        EXPECT_NE(out.find(body), std::string::npos) << source << "\n" << out;
     }
 }
 
 TEST(EnumMessage, PatternsNamesAndHeaders) {
     const Case cases[] = {
-        {"empty parentheses and braces, explicit discriminant",
-         "enum E { A(), B {}, C = 3 }",
-         impl_of("impl ::varic::EnumMessage for E", none, none, none,
-                 arr("&E::A(..)", 1, "\"A\"") + ", " + arr("&E::B { .. }", 1, "\"B\"") + ", " +
-                     arr("&E::C", 1, "\"C\""))},
+        {"empty parentheses and braces, explicit discriminant", "enum E { A(), B {}, C = 3 }",
+         impl_of(
+             "impl ::varic::EnumMessage for E", none, none, none,
+             arr("&E::A(..)", 1, "\"A\"") + ", " + arr("&E::B { .. }", 1, "\"B\"") + ", " + arr("&E::C", 1, "\"C\""))},
         {"explicit names are listed as written, the case style only names the rest, no prefix",
          "#[varic(serialize_all = \"kebab-case\", prefix = \"/\")] enum E { #[varic(serialize = r\"Raw\", "
          "serialize = \"Raw\", to_string = \"T\\u{2603}\")] OneTwo, ThreeFour }",
@@ -168,8 +166,8 @@ TEST(EnumMessage, PatternsNamesAndHeaders) {
          impl_of("impl crate::rt::EnumMessage for E", none, none, none, arr("&E::A", 1, "\"A\""))},
         {"generics: lifetimes first, bounds in the header, the where-clause after",
          "enum E<T: Clone, 'a, const N: usize> where T: Copy { A(&'a [T; N]) }",
-         impl_of("impl<'a, T: Clone, const N: usize> ::varic::EnumMessage for E<'a, T, N> where T: Copy", none,
-                 none, none, arr("&E::A(..)", 1, "\"A\""))},
+         impl_of("impl<'a, T: Clone, const N: usize> ::varic::EnumMessage for E<'a, T, N> where T: Copy", none, none,
+                 none, arr("&E::A(..)", 1, "\"A\""))},
         {"no variants: every method matches the place behind self", "enum Never {}",
          normalize("impl ::varic::EnumMessage for Never {"
                    " fn get_message(&self) -> ::core::option::Option<&'static str> { match *self {} }"

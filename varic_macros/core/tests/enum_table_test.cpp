@@ -139,29 +139,37 @@ TEST(EnumTable, FieldsArmsAndNames) {
     const std::string raw = expand("pub(crate) enum r#Raw { Rgb2, r#type, XMLServer_v2, #[varic(disabled)] r#loop }");
     EXPECT_TRUE(contains(raw, "pub(crate) struct RawTable<T> { _rgb_2: T, _r_type: T, _xml_server_v_2: T, }"));
     EXPECT_TRUE(contains(raw, "pub(crate) fn new(_rgb_2: T, _r_type: T, _xml_server_v_2: T,) -> RawTable<T>"));
-    EXPECT_TRUE(contains(raw, "match idx { r#Raw::Rgb2 => &self._rgb_2, r#Raw::r#type => &self._r_type, r#Raw::XMLServer_v2 => &self._xml_server_v_2, "
-                              "r#Raw::r#loop => panic!(\"Can't use `r#loop` with `RawTable` - variant is disabled "
-                              "for Varic features\"), }"));
-    EXPECT_TRUE(contains(raw, "#[doc = \"A map over the variants of `r#Raw`\\n# Panics\\nIndexing `RawTable` with "
-                              "any of the following variants will cause a panic:\\n\\n- `r#Raw::r#loop`\"]"));
+    EXPECT_TRUE(contains(
+        raw,
+        "match idx { r#Raw::Rgb2 => &self._rgb_2, r#Raw::r#type => &self._r_type, r#Raw::XMLServer_v2 => &self._xml_server_v_2, "
+        "r#Raw::r#loop => panic!(\"Can't use `r#loop` with `RawTable` - variant is disabled "
+        "for Varic features\"), }"));
+    EXPECT_TRUE(contains(raw,
+                         "#[doc = \"A map over the variants of `r#Raw`\\n# Panics\\nIndexing `RawTable` with "
+                         "any of the following variants will cause a panic:\\n\\n- `r#Raw::r#loop`\"]"));
     EXPECT_TRUE(contains(raw, "fn from_closure<F: Fn(r#Raw) -> T>(func: F) -> RawTable<T>"));
 
     // Enabled variants first, then the disabled ones, each in declaration
     // order; the doc lists every disabled variant. A disabled variant may
     // have fields (it is matched whatever they hold) and gets no field.
-    const std::string mixed = expand("enum E { #[varic(disabled)] X, A, #[varic(disabled)] Y(u8, u16), B, "
-                                     "#[varic(disabled)] Z { z: u8 } }");
+    const std::string mixed = expand(
+        "enum E { #[varic(disabled)] X, A, #[varic(disabled)] Y(u8, u16), B, "
+        "#[varic(disabled)] Z { z: u8 } }");
     EXPECT_TRUE(contains(mixed, "struct ETable<T> { _a: T, _b: T, }"));
-    EXPECT_TRUE(contains(mixed, "match idx { E::A => &mut self._a, E::B => &mut self._b, "
-                                "E::X => panic!(\"Can't use `X` with `ETable` - variant is disabled for Varic features\"), "
-                                "E::Y { .. } => panic!(\"Can't use `Y` with `ETable` - variant is disabled for Varic features\"), "
-                                "E::Z { .. } => panic!(\"Can't use `Z` with `ETable` - variant is disabled for Varic features\"), }"));
-    EXPECT_TRUE(contains(mixed, "\"A map over the variants of `E`\\n# Panics\\nIndexing `ETable` with any of the "
-                                "following variants will cause a panic:\\n\\n- `E::X`\\n\\n- `E::Y`\\n\\n- `E::Z`\""));
+    EXPECT_TRUE(
+        contains(mixed,
+                 "match idx { E::A => &mut self._a, E::B => &mut self._b, "
+                 "E::X => panic!(\"Can't use `X` with `ETable` - variant is disabled for Varic features\"), "
+                 "E::Y { .. } => panic!(\"Can't use `Y` with `ETable` - variant is disabled for Varic features\"), "
+                 "E::Z { .. } => panic!(\"Can't use `Z` with `ETable` - variant is disabled for Varic features\"), }"));
+    EXPECT_TRUE(contains(mixed,
+                         "\"A map over the variants of `E`\\n# Panics\\nIndexing `ETable` with any of the "
+                         "following variants will cause a panic:\\n\\n- `E::X`\\n\\n- `E::Y`\\n\\n- `E::Z`\""));
     EXPECT_TRUE(contains(mixed, "ETable { _a: func(E::A), _b: func(E::B), }"));
 
     // The enum's own items are neither read nor checked.
-    EXPECT_TRUE(contains(expand("#[varic(serialize_all = \"Snake\", crate = 5)] enum E { A }"), "struct ETable<T> { _a: T, }"));
+    EXPECT_TRUE(
+        contains(expand("#[varic(serialize_all = \"Snake\", crate = 5)] enum E { A }"), "struct ETable<T> { _a: T, }"));
 }
 
 TEST(EnumTable, Errors) {
@@ -196,7 +204,8 @@ TEST(EnumTable, Errors) {
         {"enum E { FooBar, Foo_Bar }",
          "error: `EnumTable`: variants `FooBar` and `Foo_Bar` both give the field name `_foo_bar`"},
         {"enum E { FooBar, #[varic(disabled)] Foo_Bar }", ""},
-        {"enum E { A, __ }", "error: `EnumTable` can't name a field after the variant `__`: its name has no letter or digit"},
+        {"enum E { A, __ }",
+         "error: `EnumTable` can't name a field after the variant `__`: its name has no letter or digit"},
     };
     for (const auto& c : cases) {
         const std::string out = expand(c.source);

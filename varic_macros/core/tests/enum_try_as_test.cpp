@@ -19,16 +19,15 @@ std::string expand(std::string_view source) { return generate(enum_try_as_inner,
 
 // The three accessors of `path` (say `E::A`) named after `snake`, with the
 // field types `by_value`, `by_ref`, `by_mut` and the bindings `bindings`.
-std::string accessors(std::string_view path, std::string_view snake, std::string_view by_value,
-                      std::string_view by_ref, std::string_view by_mut, std::string_view bindings) {
+std::string accessors(std::string_view path, std::string_view snake, std::string_view by_value, std::string_view by_ref,
+                      std::string_view by_mut, std::string_view bindings) {
     const std::string arm = "match self { " + std::string(path) + "(" + std::string(bindings) + ") => Some((" +
                             std::string(bindings) + ")), _ => None }";
     const std::string name = "try_as_" + std::string(snake);
     return "#[must_use] #[inline] pub fn " + name + "(self) -> ::core::option::Option<(" + std::string(by_value) +
-           ")> { " + arm + " } #[must_use] #[inline] pub const fn " + name +
-           "_ref(&self) -> ::core::option::Option<(" + std::string(by_ref) + ")> { " + arm +
-           " } #[must_use] #[inline] pub fn " + name + "_mut(&mut self) -> ::core::option::Option<(" +
-           std::string(by_mut) + ")> { " + arm + " }";
+           ")> { " + arm + " } #[must_use] #[inline] pub const fn " + name + "_ref(&self) -> ::core::option::Option<(" +
+           std::string(by_ref) + ")> { " + arm + " } #[must_use] #[inline] pub fn " + name +
+           "_mut(&mut self) -> ::core::option::Option<(" + std::string(by_mut) + ")> { " + arm + " }";
 }
 
 TEST(EnumTryAs, WorkedExample) {

@@ -22,8 +22,7 @@ const std::string none_arm = "_ => ::core::option::Option::None";
 
 // The impl for a unit-only enum `name` without generics: `const fn`, the
 // raw type `repr`, and the given constants and arms.
-std::string unit_impl(std::string_view name, std::string_view repr, std::string_view constants,
-                      std::string_view arms) {
+std::string unit_impl(std::string_view name, std::string_view repr, std::string_view constants, std::string_view arms) {
     const std::string n(name), r(repr);
     return "#[allow(clippy::use_self)] impl " + n + " { " + doc + "const fn from_repr(discriminant: " + r +
            ") -> Option<" + n + "> { " + std::string(constants) + " match discriminant { " + std::string(arms) +

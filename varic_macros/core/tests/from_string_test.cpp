@@ -32,8 +32,8 @@ std::string impls(std::string_view name, std::string_view body) {
 
 // A `from_str` body that matches `arms` and falls back to `fallback`.
 std::string match_body(std::string_view arms, std::string_view fallback = "") {
-    const std::string end = fallback.empty() ? "::core::result::Result::Err(::varic::ParseError::VariantNotFound)"
-                                             : std::string(fallback);
+    const std::string end =
+        fallback.empty() ? "::core::result::Result::Err(::varic::ParseError::VariantNotFound)" : std::string(fallback);
     return "::core::result::Result::Ok(match s { " + std::string(arms) + " _ => return " + end + ", })";
 }
 
@@ -112,8 +112,7 @@ TEST(EnumString, Bodies) {
         {"variant-level `= false` overrides the enum's flag",
          "#[varic(ascii_case_insensitive)] enum E { A, #[varic(ascii_case_insensitive = false)] B }",
          impls("E", match_body("s if s.eq_ignore_ascii_case(\"A\") => E::A, \"B\" => E::B,"))},
-        {"bare variant-level flag without the enum's",
-         "enum E { A, #[varic(ascii_case_insensitive)] B }",
+        {"bare variant-level flag without the enum's", "enum E { A, #[varic(ascii_case_insensitive)] B }",
          impls("E", match_body("\"A\" => E::A, s if s.eq_ignore_ascii_case(\"B\") => E::B,"))},
         {"guard arms keep their declaration position",
          "enum E { #[varic(ascii_case_insensitive, serialize = \"x\", serialize = \"y\")] A, B }",
@@ -142,8 +141,9 @@ TEST(EnumString, RawLiterals) {
               impls("E", match_body("r\"A\\b\" => E::A, s if s.eq_ignore_ascii_case(r#\"\"B\"\"#) => E::B,")));
     EXPECT_EQ(generate(from_string_inner,
                        "#[varic(use_phf)] enum E { #[varic(serialize = r#\"\"Bé\\x\"#, ascii_case_insensitive)] B }"),
-              impls("E", map_block("E", "r#\"\"Bé\\x\"# => E::B, \"\\\"bé\\\\x\" => E::B, \"\\\"Bé\\\\X\" => "
-                                        "E::B,") +
+              impls("E", map_block("E",
+                                   "r#\"\"Bé\\x\"# => E::B, \"\\\"bé\\\\x\" => E::B, \"\\\"Bé\\\\X\" => "
+                                   "E::B,") +
                              match_body("s if s.eq_ignore_ascii_case(r#\"\"Bé\\x\"#) => E::B,")));
 }
 
@@ -151,13 +151,16 @@ TEST(EnumString, RawLiterals) {
 // first variant that names it: the one the match would pick.
 TEST(EnumString, PhfEntersEachKeyOnce) {
     const Case cases[] = {
-        {"an all lower-case name", "#[varic(use_phf)] enum E { #[varic(serialize = \"low\", ascii_case_insensitive)] L }",
+        {"an all lower-case name",
+         "#[varic(use_phf)] enum E { #[varic(serialize = \"low\", ascii_case_insensitive)] L }",
          impls("E", map_block("E", "\"low\" => E::L, \"LOW\" => E::L,") +
                         match_body("s if s.eq_ignore_ascii_case(\"low\") => E::L,"))},
-        {"an all upper-case name", "#[varic(use_phf, ascii_case_insensitive)] enum E { #[varic(serialize = \"UP\")] U }",
+        {"an all upper-case name",
+         "#[varic(use_phf, ascii_case_insensitive)] enum E { #[varic(serialize = \"UP\")] U }",
          impls("E", map_block("E", "\"UP\" => E::U, \"up\" => E::U,") +
                         match_body("s if s.eq_ignore_ascii_case(\"UP\") => E::U,"))},
-        {"a name without letters", "#[varic(use_phf, ascii_case_insensitive)] enum E { #[varic(serialize = \"42\")] N }",
+        {"a name without letters",
+         "#[varic(use_phf, ascii_case_insensitive)] enum E { #[varic(serialize = \"42\")] N }",
          impls("E", map_block("E", "\"42\" => E::N,") + match_body("s if s.eq_ignore_ascii_case(\"42\") => E::N,"))},
         {"two variants naming one string, raw or not",
          "#[varic(use_phf)] enum E { #[varic(serialize = \"a\")] A, #[varic(to_string = r\"a\")] B, "
@@ -235,8 +238,9 @@ TEST(EnumString, GenericsAndRuntimePath) {
 
 // Generated tokens keep the spans of what they were copied or made from.
 TEST(EnumString, Spans) {
-    const Source source("#[varic(use_phf)] enum E { #[varic(serialize = \"a\", ascii_case_insensitive)] A, "
-                        "#[varic(default_with = \"f\")] T(u8) }");
+    const Source source(
+        "#[varic(use_phf)] enum E { #[varic(serialize = \"a\", ascii_case_insensitive)] A, "
+        "#[varic(default_with = \"f\")] T(u8) }");
     const Result<TokenStream> out = from_string_inner(source.parse());
     ASSERT_TRUE(out.ok());
     const std::string text = test::token_text(*out);
@@ -305,14 +309,15 @@ void expect_failures(std::span<const Failure> cases) {
     }
 }
 
-constexpr std::string_view bad_default =
-    "Default only works on newtype structs with a single String field";
+constexpr std::string_view bad_default = "Default only works on newtype structs with a single String field";
 
 TEST(EnumString, Errors) {
     const Failure cases[] = {
-        {"not an enum, before any attribute", "#[varic(nonsense)] struct S { #[varic(default)] x: u8 }",
+        {"not an enum, before any attribute",
+         "#[varic(nonsense)] struct S { #[varic(default)] x: u8 }",
          {{"This macro only supports enums.", {}, {}}}},
-        {"an enum-level attribute error", "#[varic(serialize_all = \"Snake\")] enum E { #[varic(bad)] A }",
+        {"an enum-level attribute error",
+         "#[varic(serialize_all = \"Snake\")] enum E { #[varic(bad)] A }",
          {{"Unexpected case style for serialize_all: `Snake`. Valid values are: `[\"camelCase\", \"PascalCase\", "
            "\"kebab-case\", \"snake_case\", \"SCREAMING_SNAKE_CASE\", \"SCREAMING-KEBAB-CASE\", \"lowercase\", "
            "\"UPPERCASE\", \"title_case\", \"mixed_case\", \"Train-Case\"]`",
@@ -331,20 +336,27 @@ TEST(EnumString, Errors) {
          {{"Found multiple occurrences of varic(default)", {"default", 1}, {}},
           {"first one here", {"default", 0}, {}}}},
         {"default on a unit variant", "enum E { A, #[varic(default)] Other }", {{bad_default, {"#", 0}, {"Other"}}}},
-        {"default on a struct-like variant", "enum E { /// Doc.\n #[varic(default)] Other { s: String } }",
+        {"default on a struct-like variant",
+         "enum E { /// Doc.\n #[varic(default)] Other { s: String } }",
          {{bad_default, {"#", 0}, {"{", 1}}}},
-        {"default on a tuple of two fields", "enum E { #[varic(default)] Other(String, u8) = 3 }",
+        {"default on a tuple of two fields",
+         "enum E { #[varic(default)] Other(String, u8) = 3 }",
          {{bad_default, {"#", 0}, {"3"}}}},
         {"default on a tuple of no field", "enum E { #[varic(default)] Other() }", {{bad_default, {"#", 0}, {"(", 1}}}},
-        {"default on an empty struct-like variant", "enum E { #[varic(default)] Other {} }",
+        {"default on an empty struct-like variant",
+         "enum E { #[varic(default)] Other {} }",
          {{bad_default, {"#", 0}, {"{", 1}}}},
-        {"a tuple variant's invalid default_with", "enum E { #[varic(default_with = \"a::b\")] T(u8) }",
+        {"a tuple variant's invalid default_with",
+         "enum E { #[varic(default_with = \"a::b\")] T(u8) }",
          {{"`default_with` must name a function: \"a::b\" is not an identifier", {"\"a::b\""}, {}}}},
-        {"default_with on a tuple of two fields", "enum E { #[varic(default_with = \"f\")] Pair(u8, u8) }",
+        {"default_with on a tuple of two fields",
+         "enum E { #[varic(default_with = \"f\")] Pair(u8, u8) }",
          {{"`default_with` only works on tuple variants with a single field", {"\"f\""}, {}}}},
-        {"default_with on a tuple of no field", "enum E { #[varic(default_with = \"f\")] Empty() }",
+        {"default_with on a tuple of no field",
+         "enum E { #[varic(default_with = \"f\")] Empty() }",
          {{"`default_with` only works on tuple variants with a single field", {"\"f\""}, {}}}},
-        {"the value is checked before the field count", "enum E { #[varic(default_with = \"a::f\")] Empty() }",
+        {"the value is checked before the field count",
+         "enum E { #[varic(default_with = \"a::f\")] Empty() }",
          {{"`default_with` must name a function: \"a::f\" is not an identifier", {"\"a::f\""}, {}}}},
         {"a field's attribute errors, then its value, field by field",
          "enum E { S { #[varic(default_with = \"a b\")] x: u8, #[varic(default_with = \"f\", default_with = "
@@ -355,14 +367,17 @@ TEST(EnumString, Errors) {
          "\"\")] z: u8 } }",
          {{"Found multiple occurrences of varic(default_with)", {"default_with", 1}, {}},
           {"first one here", {"default_with", 0}, {}}}},
-        {"a field's unknown item", "enum E { S { #[varic(disabled)] y: u8 } }",
+        {"a field's unknown item",
+         "enum E { S { #[varic(disabled)] y: u8 } }",
          {{"expected `default_with`", {"disabled"}, {}}}},
         {"nothing after the first failing variant is examined",
          "enum E { #[varic(default_with = \"\")] T(u8), #[varic(bad)] B }",
          {{"`default_with` must name a function: \"\" is not an identifier", {"\"\""}, {}}}},
-        {"use_phf with a type parameter", "#[varic(use_phf)] enum E<'a, T> { A(&'a T) }",
+        {"use_phf with a type parameter",
+         "#[varic(use_phf)] enum E<'a, T> { A(&'a T) }",
          {{"`use_phf` does not support enums with type or const parameters", {"T", 0}, {}}}},
-        {"use_phf with a const parameter", "#[varic(use_phf)] enum E<const N: usize> { A }",
+        {"use_phf with a const parameter",
+         "#[varic(use_phf)] enum E<const N: usize> { A }",
          {{"`use_phf` does not support enums with type or const parameters", {"N", 0}, {}}}},
     };
     expect_failures(cases);
@@ -370,9 +385,9 @@ TEST(EnumString, Errors) {
 
 // Only a text that is one identifier becomes a function name.
 TEST(EnumString, DefaultWithValues) {
-    const std::string_view invalid[] = {"a::b", "a b", " f", "f ", "", "f()", "1a", "a-b", "fn", "self",
-                                        "Self", "_",    "r#", "r#crate", "r#self", "r#super", "r#Self", "r#_",
-                                        "r#r#x", "a\\nb", "\u00b7x"};
+    const std::string_view invalid[] = {"a::b",   "a b",     " f",     "f ",   "",      "f()",   "1a",
+                                        "a-b",    "fn",      "self",   "Self", "_",     "r#",    "r#crate",
+                                        "r#self", "r#super", "r#Self", "r#_",  "r#r#x", "a\\nb", "\u00b7x"};
     for (std::string_view value : invalid) {
         const std::string literal = "\"" + std::string(value) + "\"";
         const std::string got =

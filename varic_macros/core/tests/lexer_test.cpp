@@ -14,9 +14,15 @@ std::string describe(Tokens tokens) {
     for (const TokenTree& t : tokens) {
         if (!out.empty()) out.push_back(' ');
         switch (t.kind()) {
-        case TokenTree::Kind::Ident: out += "i:" + t.text(); break;
-        case TokenTree::Kind::Punct: out += (t.spacing() == Spacing::Joint ? "j:" : "p:") + t.text(); break;
-        case TokenTree::Kind::Literal: out += "l:" + t.text(); break;
+        case TokenTree::Kind::Ident:
+            out += "i:" + t.text();
+            break;
+        case TokenTree::Kind::Punct:
+            out += (t.spacing() == Spacing::Joint ? "j:" : "p:") + t.text();
+            break;
+        case TokenTree::Kind::Literal:
+            out += "l:" + t.text();
+            break;
         case TokenTree::Kind::Group: {
             static const char* const open[] = {"(", "{", "[", "?"};
             static const char* const close[] = {")", "}", "]", "?"};
@@ -43,8 +49,7 @@ TEST(Lexer, EveryTokenForm) {
         {"_", "i:_"},
         // lifetimes against character literals
         {"'a 'static 'r#fn", "j:' i:a j:' i:static j:' i:r#fn"},
-        {"'a' '\\n' '\\'' '\\u{1F600}' b'x' '\xc3\xa9'",
-         "l:'a' l:'\\n' l:'\\'' l:'\\u{1F600}' l:b'x' l:'\xc3\xa9'"},
+        {"'a' '\\n' '\\'' '\\u{1F600}' b'x' '\xc3\xa9'", "l:'a' l:'\\n' l:'\\'' l:'\\u{1F600}' l:b'x' l:'\xc3\xa9'"},
         // punctuation and its spacing
         {":: -> => <= a+=b", "j:: p:: j:- p:> j:= p:> j:< p:= i:a j:+ p:= i:b"},
         {"& 'a", "p:& j:' i:a"},
@@ -63,7 +68,13 @@ TEST(Lexer, EveryTokenForm) {
         {"a // line\n b /* block /* nested */ */ c", "i:a i:b i:c"},
         // Rust's blanks beyond ASCII: NEL, the direction marks, the line and
         // paragraph separators
-        {"a\xc2\x85" "b\xe2\x80\x8e" "c\xe2\x80\x8f" "d\xe2\x80\xa8" "e\xe2\x80\xa9" "f", "i:a i:b i:c i:d i:e i:f"},
+        {"a\xc2\x85"
+         "b\xe2\x80\x8e"
+         "c\xe2\x80\x8f"
+         "d\xe2\x80\xa8"
+         "e\xe2\x80\xa9"
+         "f",
+         "i:a i:b i:c i:d i:e i:f"},
         {"/// outer\n//! inner\n//// not doc\n/** block */ /*! inner block */ /**/ x",
          "p:# [i:doc p:= l:\" outer\"] j:# p:! [i:doc p:= l:\" inner\"] p:# [i:doc p:= l:\" block \"] "
          "j:# p:! [i:doc p:= l:\" inner block \"] i:x"},
@@ -73,10 +84,22 @@ TEST(Lexer, EveryTokenForm) {
 
 TEST(Lexer, RejectsWhatIsNotRustTokenText) {
     const std::string_view cases[] = {
-        "\"unterminated", "r#\"unterminated\"", "/* open", "(a", "a)", "(]", "\\", "\xe2\x82\xac", "'", "\xff",
+        "\"unterminated",
+        "r#\"unterminated\"",
+        "/* open",
+        "(a",
+        "a)",
+        "(]",
+        "\\",
+        "\xe2\x82\xac",
+        "'",
+        "\xff",
         // Unicode White_Space that Rust does not count as a blank: no-break
         // space, ideographic space
-        "a\xc2\xa0" "b", "a\xe3\x80\x80" "b",
+        "a\xc2\xa0"
+        "b",
+        "a\xe3\x80\x80"
+        "b",
     };
     for (std::string_view source : cases) EXPECT_TRUE(lexed(source).starts_with("error:")) << source;
 }
@@ -102,8 +125,13 @@ TEST(Literal, StringValues) {
 }
 
 TEST(Literal, NewLiteralsRoundTrip) {
-    const std::string_view values[] = {"", "plain", "quote \" and \\ backslash", "line\nfeed\r\t",
-                                       std::string_view("nul\0", 4), "\x01\x7f", "\xc3\xa9\xf0\x9f\x98\x80"};
+    const std::string_view values[] = {"",
+                                       "plain",
+                                       "quote \" and \\ backslash",
+                                       "line\nfeed\r\t",
+                                       std::string_view("nul\0", 4),
+                                       "\x01\x7f",
+                                       "\xc3\xa9\xf0\x9f\x98\x80"};
     for (std::string_view value : values) {
         const TokenTree literal = string_literal(value);
         EXPECT_EQ(string_value(literal), std::string(value));

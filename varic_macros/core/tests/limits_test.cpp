@@ -135,8 +135,8 @@ std::optional<SingleError> single_error(const std::string& out) {
     return SingleError{*message, *span};
 }
 
-const std::string kTooDeep = "the item nests delimiters more deeply than varic supports (" +
-                             std::to_string(kMaxNesting) + " levels)";
+const std::string kTooDeep =
+    "the item nests delimiters more deeply than varic supports (" + std::to_string(kMaxNesting) + " levels)";
 const std::string kTooMany = "the item has more tokens than varic supports (" + std::to_string(kMaxTokens) + ")";
 
 // `enum E { A = ((...(0)...)) }` with `parens` parentheses, and the span of

@@ -260,8 +260,7 @@ TEST(VariantProperties, ItemsAreApplied) {
     EXPECT_EQ(props->default_with->span(), source.span_of(R"("f")"));
     EXPECT_EQ(props->to_string->span(), source.span_of(R"("T")"));
     EXPECT_EQ(props->ascii_case_insensitive, std::optional<bool>(false));
-    EXPECT_EQ(texts(props->documentation),
-              (std::vector<std::string>{R"(" One.")", R"(" Two.")", R"(r"Three.")"}));
+    EXPECT_EQ(texts(props->documentation), (std::vector<std::string>{R"(" One.")", R"(" Two.")", R"(r"Three.")"}));
     ASSERT_EQ(props->string_props.size(), 3u);
     std::string pairs;
     for (const auto& [key, value] : props->string_props) pairs += key.text() + "=" + value.text() + " ";
@@ -344,8 +343,7 @@ TEST(InnerVariantProperties, DefaultWith) {
         EXPECT_EQ(set->default_with->span(), source.span_of("r\"make\""));
     }
     const Duplicate cases[] = {
-        {R"(enum E { A { #[varic(default_with = "a", default_with = "b")] a: u8 } })", "default_with",
-         "default_with"},
+        {R"(enum E { A { #[varic(default_with = "a", default_with = "b")] a: u8 } })", "default_with", "default_with"},
         {R"(enum E { A { #[varic(default_with = "a")] #[varic(default_with = "a")] a: u8 } })", "default_with",
          "default_with"},
     };
@@ -398,7 +396,10 @@ TEST(VariantNaming, KebabCaseTable) {
         {"RebeccaPurple", "rebecca-purple", "/rebecca-purple", {"rebecca-purple"}, "RebeccaPurple"},
         {R"(#[varic(serialize = "blue", serialize = "b")] Blue)", "blue", "/blue", {"blue", "b"}, R"("blue")"},
         {R"(#[varic(serialize = "ab", serialize = "cd")] Green)", "cd", "/cd", {"ab", "cd"}, R"("cd")"},
-        {R"(#[varic(serialize = "y", to_string = "Yellow")] Yellow)", "Yellow", "/Yellow", {"y", "Yellow"},
+        {R"(#[varic(serialize = "y", to_string = "Yellow")] Yellow)",
+         "Yellow",
+         "/Yellow",
+         {"y", "Yellow"},
          R"("Yellow")"},
         {R"(#[varic(serialize = "abc", serialize = "éé")] Purple)", "éé", "/éé", {"abc", "éé"}, R"("éé")"},
         {R"(#[varic(to_string = "Red")] Red)", "Red", "/Red", {"Red"}, R"("Red")"},
@@ -441,12 +442,8 @@ TEST(VariantNaming, IdentifierUnderCaseStyles) {
         std::string_view style, variant, name;
     };
     const Case cases[] = {
-        {"snake_case", "r#type", "r_type"},
-        {"UPPERCASE", "r#type", "R#TYPE"},
-        {"kebab-case", "GrößeMaß", "größe-maß"},
-        {"UPPERCASE", "Straße", "STRASSE"},
-        {"lowercase", "ΣΑΣ", "σας"},
-        {"title_case", "ÉtéChaud", "Été Chaud"},
+        {"snake_case", "r#type", "r_type"}, {"UPPERCASE", "r#type", "R#TYPE"}, {"kebab-case", "GrößeMaß", "größe-maß"},
+        {"UPPERCASE", "Straße", "STRASSE"}, {"lowercase", "ΣΑΣ", "σας"},       {"title_case", "ÉtéChaud", "Été Chaud"},
     };
     for (const Case& c : cases) {
         const std::string text =
@@ -494,8 +491,7 @@ TEST(VariantNaming, PrefixedNames) {
     const Case cases[] = {
         {R"(#[varic(prefix = "a\"b\\c")] enum E { Red })", R"("a\"b\\cRed")", "Red"},
         {R"(#[varic(prefix = r#"x"y\"#)] enum E { Red })", R"("x\"y\\Red")", "Red"},
-        {R"(#[varic(prefix = "p")] enum E { #[varic(to_string = r"C:\dir")] Red })", R"("pC:\\dir")",
-         R"(r"C:\dir")"},
+        {R"(#[varic(prefix = "p")] enum E { #[varic(to_string = r"C:\dir")] Red })", R"("pC:\\dir")", R"(r"C:\dir")"},
         {R"(#[varic(prefix = "\n\t")] enum E { #[varic(serialize = "q\"")] Red })", R"("\n\tq\"")", R"("q\"")"},
         {R"(#[varic(prefix = "é_", serialize_all = "snake_case")] enum E { r#Type })", R"("é_r_type")", "r#Type"},
         // Control characters are written as the compiler writes them.
@@ -547,7 +543,8 @@ TEST(CompileErrors, SpannedOnTokens) {
 }
 
 TEST(CompileErrors, SharedConstructors) {
-    const CompileError twice = occurrence_error(Keyword{kw::use_phf, Span{3}}, Keyword{kw::use_phf, Span{8}}, "use_phf");
+    const CompileError twice =
+        occurrence_error(Keyword{kw::use_phf, Span{3}}, Keyword{kw::use_phf, Span{8}}, "use_phf");
     ASSERT_EQ(twice.messages().size(), 2u);
     EXPECT_EQ(twice.messages()[0].text, "Found multiple occurrences of varic(use_phf)");
     EXPECT_EQ(twice.messages()[0].start, Span{8});

@@ -27,17 +27,20 @@ TokenStream renumber(Tokens tokens, std::uint32_t& next) {
 
 TokenStream lex_or_fail(std::string_view source) {
     auto lexed = lex(source);
-    if (auto* e = std::get_if<LexError>(&lexed))
-        throw std::runtime_error("test source does not lex: " + e->message);
+    if (auto* e = std::get_if<LexError>(&lexed)) throw std::runtime_error("test source does not lex: " + e->message);
     return std::get<TokenStream>(lexed);
 }
 
 char open_char(Delimiter d) {
     switch (d) {
-    case Delimiter::Parenthesis: return '(';
-    case Delimiter::Brace: return '{';
-    case Delimiter::Bracket: return '[';
-    case Delimiter::None: return ' ';
+    case Delimiter::Parenthesis:
+        return '(';
+    case Delimiter::Brace:
+        return '{';
+    case Delimiter::Bracket:
+        return '[';
+    case Delimiter::None:
+        return ' ';
     }
     return ' ';
 }
@@ -65,16 +68,15 @@ DeriveInput Source::parse() const {
 }
 
 Span Source::span_of(std::string_view text, int occurrence) const {
-    const TokenTree* t = find(tokens_, [&](const TokenTree& t) { return !t.is_group() && t.text() == text; },
-                              occurrence);
+    const TokenTree* t = find(
+        tokens_, [&](const TokenTree& t) { return !t.is_group() && t.text() == text; }, occurrence);
     if (!t) throw std::runtime_error("no token " + std::string(text));
     return t->span();
 }
 
 static const TokenTree& group_at(Tokens tokens, char open, int occurrence) {
-    const TokenTree* t =
-        find(tokens, [&](const TokenTree& t) { return t.is_group() && open_char(t.delimiter()) == open; },
-             occurrence);
+    const TokenTree* t = find(
+        tokens, [&](const TokenTree& t) { return t.is_group() && open_char(t.delimiter()) == open; }, occurrence);
     if (!t) throw std::runtime_error(std::string("no group ") + open);
     return *t;
 }

@@ -74,7 +74,7 @@ void expect_errors(Generator generator, std::span<const ErrorCase> cases) {
         ASSERT_FALSE(out.ok()) << c.source;
         const auto& m = out.error().messages();
         EXPECT_EQ(m[0].text, c.message) << c.source;
-        const Span at = c.at.empty() ? Span::call_site()
+        const Span at = c.at.empty()  ? Span::call_site()
                         : c.at == ")" ? source.close_of('(', c.occurrence)
                                       : source.span_of(c.at, c.occurrence);
         EXPECT_EQ(m[0].start, at) << c.source;

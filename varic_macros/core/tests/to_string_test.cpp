@@ -22,8 +22,7 @@ std::string expand(std::string_view source) { return generate(to_string_inner, s
 std::string impl_for(std::string_view name, std::string_view arms) {
     if (arms.starts_with("error: ")) return std::string(arms);
     return normalize("#[allow(clippy::use_self)] impl ::std::string::ToString for " + std::string(name) +
-                     " { fn to_string(&self) -> ::std::string::String { match *self { " + std::string(arms) +
-                     " } } }");
+                     " { fn to_string(&self) -> ::std::string::String { match *self { " + std::string(arms) + " } } }");
 }
 
 constexpr char catch_all[] = "_ => panic!(\"to_string() called on disabled variant.\")";
@@ -93,14 +92,15 @@ TEST(ToString, Arms) {
 }
 
 TEST(ToString, GenericEnum) {
-    EXPECT_EQ(expand("enum Wrapper<'a, T: Clone, const N: usize> where T: Default { Word(&'a str), Items([T; N]) }"),
-              normalize("#[allow(clippy::use_self)]"
-                        "impl<'a, T: Clone, const N: usize> ::std::string::ToString for Wrapper<'a, T, N> where T: Default {"
-                        "    fn to_string(&self) -> ::std::string::String { match *self {"
-                        "        Wrapper::Word(..) => ::std::string::String::from(\"Word\"),"
-                        "        Wrapper::Items(..) => ::std::string::String::from(\"Items\")"
-                        "    } }"
-                        "}"));
+    EXPECT_EQ(
+        expand("enum Wrapper<'a, T: Clone, const N: usize> where T: Default { Word(&'a str), Items([T; N]) }"),
+        normalize("#[allow(clippy::use_self)]"
+                  "impl<'a, T: Clone, const N: usize> ::std::string::ToString for Wrapper<'a, T, N> where T: Default {"
+                  "    fn to_string(&self) -> ::std::string::String { match *self {"
+                  "        Wrapper::Word(..) => ::std::string::String::from(\"Word\"),"
+                  "        Wrapper::Items(..) => ::std::string::String::from(\"Items\")"
+                  "    } }"
+                  "}"));
     // ToString never names the runtime crate.
     EXPECT_EQ(expand("#[varic(crate = \"crate::rt\")] enum E { A }"),
               impl_for("E", "E::A => ::std::string::String::from(\"A\")"));

@@ -45,8 +45,8 @@ TEST(Utf8, IllFormedSequencesBecomeOneReplacementPerMaximalPrefix) {
         std::size_t length;  // bytes the first replacement covers
     };
     const std::vector<Case> cases = {
-        {"\x80", 1},              // continuation byte without a lead
-        {"\xC0\x80", 1},          // overlong lead
+        {"\x80", 1},      // continuation byte without a lead
+        {"\xC0\x80", 1},  // overlong lead
         {"\xC1\xBF", 1},
         {"\xE0\x80\x80", 1},      // overlong three-byte form
         {"\xED\xA0\x80", 1},      // surrogate
@@ -54,7 +54,7 @@ TEST(Utf8, IllFormedSequencesBecomeOneReplacementPerMaximalPrefix) {
         {"\xF4\x90\x80\x80", 1},  // above U+10FFFF
         {"\xF5\x80\x80\x80", 1},
         {"\xFF", 1},
-        {"\xC3", 1},              // truncated at the end
+        {"\xC3", 1},  // truncated at the end
         {"\xE2\x82", 2},
         {"\xF0\x9F\x98", 3},
         {"\xE2\x82z", 2},         // interrupted by an ASCII byte
@@ -68,7 +68,12 @@ TEST(Utf8, IllFormedSequencesBecomeOneReplacementPerMaximalPrefix) {
         EXPECT_FALSE(decoded.valid);
     }
     // The same result as Rust's `String::from_utf8_lossy`.
-    EXPECT_EQ(decode("a\xF0\x9F\x98" "b\xED\xA0\x80" "c\xC0\x80" "d\xF4\x90\x80\x80" "e\xE0\x80" "f\x80"),
+    EXPECT_EQ(decode("a\xF0\x9F\x98"
+                     "b\xED\xA0\x80"
+                     "c\xC0\x80"
+                     "d\xF4\x90\x80\x80"
+                     "e\xE0\x80"
+                     "f\x80"),
               U"a\uFFFDb\uFFFD\uFFFD\uFFFDc\uFFFD\uFFFDd\uFFFD\uFFFD\uFFFD\uFFFDe\uFFFD\uFFFDf\uFFFD");
     EXPECT_EQ(decode_at("ab", 2).length, 0u);
 }
@@ -98,14 +103,14 @@ TEST(Properties, MatchRustCharAtSampleCodePoints) {
         {U'\u00A0', false, false, false, false, true},   // no-break space
         {U'\u200B', false, false, false, false, false},  // zero width space is not White_Space
         {U'\u3000', false, false, false, false, true},
-        {U'\u00AA', true, false, true, false, false},    // feminine ordinal: Lowercase, not Ll
-        {U'\u01C5', true, false, false, false, false},   // title-case digraph: neither
+        {U'\u00AA', true, false, true, false, false},   // feminine ordinal: Lowercase, not Ll
+        {U'\u01C5', true, false, false, false, false},  // title-case digraph: neither
         {U'\u03A3', true, false, false, true, false},
-        {U'\u0345', true, false, true, false, false},    // combining ypogegrammeni
-        {U'\u0663', false, true, false, false, false},   // Arabic-Indic digit three
-        {U'\u00BD', false, true, false, false, false},   // vulgar fraction one half (No)
-        {U'\u216B', true, true, false, true, false},     // Roman numeral twelve (Nl)
-        {U'\u24B6', true, false, false, true, false},    // circled capital A
+        {U'\u0345', true, false, true, false, false},   // combining ypogegrammeni
+        {U'\u0663', false, true, false, false, false},  // Arabic-Indic digit three
+        {U'\u00BD', false, true, false, false, false},  // vulgar fraction one half (No)
+        {U'\u216B', true, true, false, true, false},    // Roman numeral twelve (Nl)
+        {U'\u24B6', true, false, false, true, false},   // circled capital A
         {U'\u4E00', true, false, false, false, false},
         {U'\u9FFF', true, false, false, false, false},
         {U'\U00020000', true, false, false, false, false},
@@ -140,9 +145,9 @@ TEST(Properties, IdentifierCasingAndAssignment) {
     EXPECT_FALSE(is_cased(U'1'));
 
     EXPECT_TRUE(is_assigned(0));
-    EXPECT_TRUE(is_assigned(U'\uE000'));       // private use
+    EXPECT_TRUE(is_assigned(U'\uE000'));  // private use
     EXPECT_FALSE(is_assigned(U'\u0378'));
-    EXPECT_FALSE(is_assigned(U'\uFFFF'));      // noncharacter
+    EXPECT_FALSE(is_assigned(U'\uFFFF'));  // noncharacter
     EXPECT_TRUE(is_assigned(U'\U0010FFFD'));
     EXPECT_FALSE(is_assigned(U'\U0010FFFF'));
     EXPECT_FALSE(is_assigned(0xD800));
@@ -166,18 +171,18 @@ std::u32string upper(char32_t c) {
 TEST(CaseMapping, FullMappingsOfSingleCharacters) {
     EXPECT_EQ(upper(U'\u00DF'), U"SS");
     EXPECT_EQ(lower(U'\u00DF'), U"\u00DF");
-    EXPECT_EQ(lower(U'\u0130'), U"i\u0307");         // capital I with dot above
-    EXPECT_EQ(upper(U'\u0149'), U"\u02BCN");         // n preceded by apostrophe
+    EXPECT_EQ(lower(U'\u0130'), U"i\u0307");  // capital I with dot above
+    EXPECT_EQ(upper(U'\u0149'), U"\u02BCN");  // n preceded by apostrophe
     EXPECT_EQ(upper(U'\u0390'), U"\u0399\u0308\u0301");
     EXPECT_EQ(upper(U'\uFB03'), U"FFI");
-    EXPECT_EQ(upper(U'\u1FB3'), U"\u0391\u0399");    // not the title-case U+1FBC
-    EXPECT_EQ(upper(U'\u01C6'), U"\u01C4");          // dž to DŽ, not to Dž
+    EXPECT_EQ(upper(U'\u1FB3'), U"\u0391\u0399");  // not the title-case U+1FBC
+    EXPECT_EQ(upper(U'\u01C6'), U"\u01C4");        // dž to DŽ, not to Dž
     EXPECT_EQ(lower(U'\u01C5'), U"\u01C6");
     EXPECT_EQ(upper(U'\u01C5'), U"\u01C4");
-    EXPECT_EQ(lower(U'\u03A3'), U"\u03C3");          // a lone character has no final form
+    EXPECT_EQ(lower(U'\u03A3'), U"\u03C3");  // a lone character has no final form
     EXPECT_EQ(upper(U'\u03C2'), U"\u03A3");
     EXPECT_EQ(lower(U'\u1E9E'), U"\u00DF");
-    EXPECT_EQ(upper(U'\u0101'), U"\u0100");          // alternating pairs
+    EXPECT_EQ(upper(U'\u0101'), U"\u0100");  // alternating pairs
     EXPECT_EQ(upper(U'\u0100'), U"\u0100");
     EXPECT_EQ(lower(U'\u0100'), U"\u0101");
     EXPECT_EQ(lower(U'\U00010400'), U"\U00010428");  // Deseret
@@ -195,18 +200,18 @@ TEST(CaseMapping, WholeStringLowerAppliesFinalSigmaInContext) {
     };
     const std::vector<Case> cases = {
         {"ΟΔΟΣ", "οδος"},
-        {"Σ", "σ"},                          // nothing cased before it
+        {"Σ", "σ"},  // nothing cased before it
         {"1Σ", "1σ"},
         {"ΣΣ", "σς"},
         {"ΑΣΑ", "ασα"},
         {"ΑΣ.", "ας."},
-        {"ΑΣ1", "ας1"},                      // a digit is not cased
-        {"AΣ", "aς"},                        // any cased letter counts, Latin too
-        {"ΑΣ'Α", "ασ'α"},                    // the apostrophe is case-ignorable
+        {"ΑΣ1", "ας1"},    // a digit is not cased
+        {"AΣ", "aς"},      // any cased letter counts, Latin too
+        {"ΑΣ'Α", "ασ'α"},  // the apostrophe is case-ignorable
         {"Α'Σ", "α'ς"},
         {"ΑΣ\u0301", "ας\u0301"},
         {"Α\u0301Σ\u0301Α", "α\u0301σ\u0301α"},
-        {"ΑΣ\u0345", "ας\u0345"},            // cased but case-ignorable: skipped
+        {"ΑΣ\u0345", "ας\u0345"},  // cased but case-ignorable: skipped
         {"Σ Α", "σ α"},
     };
     for (const Case& c : cases) {
@@ -222,7 +227,9 @@ TEST(CaseMapping, WholeStringConversions) {
     EXPECT_EQ(to_lower("\u0130stanbul"), "i\u0307stanbul");
     EXPECT_EQ(to_lower("Hello_World"), "hello_world");
     EXPECT_EQ(to_lower(""), "");
-    EXPECT_EQ(to_upper("A\xFF" "b"), "A\uFFFDB");
+    EXPECT_EQ(to_upper("A\xFF"
+                       "b"),
+              "A\uFFFDB");
     EXPECT_EQ(to_lower("\xC3"), "\uFFFD");
 }
 

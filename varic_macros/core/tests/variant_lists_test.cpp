@@ -49,7 +49,8 @@ TEST(VariantArray, Outputs) {
         {"#[varic(serialize_all = 1)] enum Color { Green(u8) }", "error: expected string literal"},
         {"#[varic(serialize_all = 1)] struct S;", "error: This macro only supports enums."},
     };
-    for (const Case& c : cases) EXPECT_EQ(generate(static_variants_array_inner, c.source), expected_of(c.expected)) << c.source;
+    for (const Case& c : cases)
+        EXPECT_EQ(generate(static_variants_array_inner, c.source), expected_of(c.expected)) << c.source;
 }
 
 TEST(EnumCount, Outputs) {
@@ -59,7 +60,8 @@ TEST(EnumCount, Outputs) {
         {"enum E { A, #[varic(disabled)] B, C(u8), D { x: u8 } }",
          "impl ::varic::EnumCount for E { const COUNT: usize = 3usize; }"},
         {"enum E {}", "impl ::varic::EnumCount for E { const COUNT: usize = 0usize; }"},
-        {"#[varic(crate = \"crate::rt\")] enum E { A }", "impl crate::rt::EnumCount for E { const COUNT: usize = 1usize; }"},
+        {"#[varic(crate = \"crate::rt\")] enum E { A }",
+         "impl crate::rt::EnumCount for E { const COUNT: usize = 1usize; }"},
         {"enum MyEnum<'a, T: Clone> where T: Copy { A(&'a T), B }",
          "impl<'a, T: Clone> ::varic::EnumCount for MyEnum<'a, T> where T: Copy { const COUNT: usize = 2usize; }"},
         {"#[varic(bad)] struct S;", "error: This macro only supports enums."},

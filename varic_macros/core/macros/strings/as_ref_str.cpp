@@ -43,8 +43,8 @@ Result<std::vector<TokenStream>> get_arms(const DeriveInput& input) {
         if (props.disabled) continue;
         const TokenTree output = props.get_preferred_name(type_properties.case_style, type_properties.prefix);
         const Tokens params = wildcard(variant.fields);
-        arms.push_back(name_arm.expand(
-            {{"name", input.ident}, {"ident", variant.ident}, {"params", params}, {"output", output}}));
+        arms.push_back(
+            name_arm.expand({{"name", input.ident}, {"ident", variant.ident}, {"params", params}, {"output", output}}));
     }
     if (arms.size() < input.variants.size()) arms.push_back(quote(catch_all_arm));
     return arms;
@@ -54,11 +54,11 @@ Result<TokenStream> as_ref_str_inner(const DeriveInput& input) {
     const SplitGenerics g = split_for_impl(input.generics);
     const TokenStream arms = comma_separated(VARIC_TRY(get_arms(input)));
 
-    return quote("impl #ig ::core::convert::AsRef<str> for #name #tg #wc {"
-                 "    fn as_ref(&self) -> &str { match *self { #arms } }"
-                 "}",
-                 {{"ig", g.impl_params}, {"name", input.ident}, {"tg", g.type_args}, {"wc", g.where_clause},
-                  {"arms", arms}});
+    return quote(
+        "impl #ig ::core::convert::AsRef<str> for #name #tg #wc {"
+        "    fn as_ref(&self) -> &str { match *self { #arms } }"
+        "}",
+        {{"ig", g.impl_params}, {"name", input.ident}, {"tg", g.type_args}, {"wc", g.where_clause}, {"arms", arms}});
 }
 
 Result<TokenStream> as_static_str_inner(const DeriveInput& input, const StaticStrTraitKind& kind) {
@@ -70,30 +70,40 @@ Result<TokenStream> as_static_str_inner(const DeriveInput& input, const StaticSt
     // The impl for references needs a lifetime of its own; it goes after the
     // enum's lifetimes, as the split puts every lifetime first.
     Generics generics = input.generics;
-    generics.params.push_back(GenericParam{GenericParam::Kind::Lifetime,
-                                           {},
-                                           {TokenTree::punct('\'', Spacing::Joint),
-                                            TokenTree::ident("_derivative_varic")},
-                                           {},
-                                           {},
-                                           {}});
+    generics.params.push_back(
+        GenericParam{GenericParam::Kind::Lifetime,
+                     {},
+                     {TokenTree::punct('\'', Spacing::Joint), TokenTree::ident("_derivative_varic")},
+                     {},
+                     {},
+                     {}});
     const TokenStream ig2 = split_for_impl(generics).impl_params;
 
     if (kind == StaticStrTraitKind::AsStaticStr) {
-        return quote("impl #ig #P::AsStaticRef<str> for #name #tg #wc {"
-                     "    fn as_static(&self) -> &'static str { match *self { #arms } }"
-                     "}",
-                     {{"ig", g.impl_params}, {"P", P}, {"name", input.ident}, {"tg", g.type_args},
-                      {"wc", g.where_clause}, {"arms", arms}});
+        return quote(
+            "impl #ig #P::AsStaticRef<str> for #name #tg #wc {"
+            "    fn as_static(&self) -> &'static str { match *self { #arms } }"
+            "}",
+            {{"ig", g.impl_params},
+             {"P", P},
+             {"name", input.ident},
+             {"tg", g.type_args},
+             {"wc", g.where_clause},
+             {"arms", arms}});
     }
-    return quote("impl #ig ::core::convert::From<#name #tg> for &'static str #wc {"
-                 "    fn from(x: #name #tg) -> &'static str { match x { #arms } }"
-                 "}"
-                 "impl #ig2 ::core::convert::From<&'_derivative_varic #name #tg> for &'static str #wc {"
-                 "    fn from(x: &'_derivative_varic #name #tg) -> &'static str { match *x { #arms } }"
-                 "}",
-                 {{"ig", g.impl_params}, {"ig2", ig2}, {"name", input.ident}, {"tg", g.type_args},
-                  {"wc", g.where_clause}, {"arms", arms}});
+    return quote(
+        "impl #ig ::core::convert::From<#name #tg> for &'static str #wc {"
+        "    fn from(x: #name #tg) -> &'static str { match x { #arms } }"
+        "}"
+        "impl #ig2 ::core::convert::From<&'_derivative_varic #name #tg> for &'static str #wc {"
+        "    fn from(x: &'_derivative_varic #name #tg) -> &'static str { match *x { #arms } }"
+        "}",
+        {{"ig", g.impl_params},
+         {"ig2", ig2},
+         {"name", input.ident},
+         {"tg", g.type_args},
+         {"wc", g.where_clause},
+         {"arms", arms}});
 }
 
 }  // namespace varic

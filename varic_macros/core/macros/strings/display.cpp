@@ -100,17 +100,21 @@ Result<TokenStream> display_inner(const DeriveInput& input) {
             args = positional_arguments(fields);
         } else {
             const std::vector<std::string> placeholders = VARIC_TRY(capture_format_strings(output));
-            if (!placeholders.empty())
-                return CompileError(output.span(), "Unit variants do not support interpolation");
+            if (!placeholders.empty()) return CompileError(output.span(), "Unit variants do not support interpolation");
         }
 
         separate(arms);
         if (formatting)
-            formatting_arm.expand_into(arms, {{"name", input.ident}, {"ident", variant.ident}, {"params", params},
-                                              {"output", output}, {"args", args}, {"f", f}});
+            formatting_arm.expand_into(arms, {{"name", input.ident},
+                                              {"ident", variant.ident},
+                                              {"params", params},
+                                              {"output", output},
+                                              {"args", args},
+                                              {"f", f}});
         else
-            plain_arm.expand_into(arms, {{"name", input.ident}, {"ident", variant.ident}, {"params", params},
-                                         {"output", output}, {"f", f}});
+            plain_arm.expand_into(
+                arms,
+                {{"name", input.ident}, {"ident", variant.ident}, {"params", params}, {"output", output}, {"f", f}});
         ++arm_count;
     }
     if (arm_count < input.variants.size()) {
@@ -118,13 +122,18 @@ Result<TokenStream> display_inner(const DeriveInput& input) {
         extend(arms, quote("_ => panic!(\"fmt() called on disabled variant.\")"));
     }
 
-    return quote("impl #ig ::core::fmt::Display for #name #tg #wc {"
-                 "    fn fmt(&self, #f: &mut ::core::fmt::Formatter) -> ::core::result::Result<(), ::core::fmt::Error> {"
-                 "        match *self { #arms }"
-                 "    }"
-                 "}",
-                 {{"ig", g.impl_params}, {"name", input.ident}, {"tg", g.type_args}, {"wc", g.where_clause},
-                  {"f", f}, {"arms", arms}});
+    return quote(
+        "impl #ig ::core::fmt::Display for #name #tg #wc {"
+        "    fn fmt(&self, #f: &mut ::core::fmt::Formatter) -> ::core::result::Result<(), ::core::fmt::Error> {"
+        "        match *self { #arms }"
+        "    }"
+        "}",
+        {{"ig", g.impl_params},
+         {"name", input.ident},
+         {"tg", g.type_args},
+         {"wc", g.where_clause},
+         {"f", f},
+         {"arms", arms}});
 }
 
 }  // namespace varic

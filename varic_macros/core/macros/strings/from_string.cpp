@@ -21,8 +21,8 @@ namespace {
 Result<TokenTree> default_fn_of(const TokenTree& literal) {
     const std::string value = string_value(literal).value_or("");
     if (!is_identifier_text(value))
-        return CompileError(literal.span(), "`default_with` must name a function: " + escape_string(value) +
-                                                " is not an identifier");
+        return CompileError(literal.span(),
+                            "`default_with` must name a function: " + escape_string(value) + " is not an identifier");
     return TokenTree::ident(value, literal.span());
 }
 
@@ -31,8 +31,7 @@ Result<TokenTree> default_fn_of(const TokenTree& literal) {
 std::optional<CompileError> phf_generics_error(const Generics& generics) {
     for (const GenericParam& param : generics.params)
         if (param.kind != GenericParam::Kind::Lifetime)
-            return CompileError::spanned(param.name,
-                                         "`use_phf` does not support enums with type or const parameters");
+            return CompileError::spanned(param.name, "`use_phf` does not support enums with type or const parameters");
     return std::nullopt;
 }
 
@@ -137,8 +136,7 @@ Result<TokenStream> from_string_inner(const DeriveInput& input) {
         }
 
         const TokenStream params = VARIC_TRY(value_suffix.of(variant, props));
-        const bool case_insensitive =
-            props.ascii_case_insensitive.value_or(type_properties.ascii_case_insensitive);
+        const bool case_insensitive = props.ascii_case_insensitive.value_or(type_properties.ascii_case_insensitive);
 
         auto add_entry = [&](const TokenTree& key) {
             if (!map_keys.insert(*string_value(key)).second) return;
@@ -166,17 +164,18 @@ Result<TokenStream> from_string_inner(const DeriveInput& input) {
 
     TokenStream map_block;
     if (!map_entries.empty())
-        map_block = quote("use #P::_private_phf_reexport_for_macro_if_phf_feature as phf;"
-                          "static PHF: phf::Map<&'static str, #name> = phf::phf_map! { #map_entries };"
-                          "if let Some(value) = PHF.get(s).cloned() {"
-                          "    return ::core::result::Result::Ok(value);"
-                          "}",
-                          {{"P", P}, {"name", input.ident}, {"map_entries", map_entries}});
+        map_block = quote(
+            "use #P::_private_phf_reexport_for_macro_if_phf_feature as phf;"
+            "static PHF: phf::Map<&'static str, #name> = phf::phf_map! { #map_entries };"
+            "if let Some(value) = PHF.get(s).cloned() {"
+            "    return ::core::result::Result::Ok(value);"
+            "}",
+            {{"P", P}, {"name", input.ident}, {"map_entries", map_entries}});
 
-    const TokenStream match_expr =
-        arms.empty() ? fallback
-                     : quote("::core::result::Result::Ok(match s { #arms _ => return #fallback, })",
-                             {{"arms", arms}, {"fallback", fallback}});
+    const TokenStream match_expr = arms.empty()
+                                       ? fallback
+                                       : quote("::core::result::Result::Ok(match s { #arms _ => return #fallback, })",
+                                               {{"arms", arms}, {"fallback", fallback}});
 
     TokenStream out = quote(
         "#[allow(clippy::use_self)]"
@@ -187,23 +186,28 @@ Result<TokenStream> from_string_inner(const DeriveInput& input) {
         "        #match_expr"
         "    }"
         "}",
-        {{"ig", g.impl_params}, {"name", input.ident}, {"tg", g.type_args}, {"wc", g.where_clause}, {"P", P},
-         {"map_block", map_block}, {"match_expr", match_expr}});
+        {{"ig", g.impl_params},
+         {"name", input.ident},
+         {"tg", g.type_args},
+         {"wc", g.where_clause},
+         {"P", P},
+         {"map_block", map_block},
+         {"match_expr", match_expr}});
     extend(out, try_from_str(input.ident, g.impl_params, g.type_args, g.where_clause, P));
     return out;
 }
 
-TokenStream try_from_str(const TokenTree& name, Tokens impl_params, Tokens type_args, Tokens where_clause,
-                         Tokens P) {
-    return quote("#[allow(clippy::use_self)]"
-                 "impl #ig ::core::convert::TryFrom<&str> for #name #tg #wc {"
-                 "    type Error = #P::ParseError;"
-                 "    fn try_from(s: &str) -> ::core::result::Result<#name #tg, "
-                 "<Self as ::core::convert::TryFrom<&str>>::Error> {"
-                 "        ::core::str::FromStr::from_str(s)"
-                 "    }"
-                 "}",
-                 {{"ig", impl_params}, {"name", name}, {"tg", type_args}, {"wc", where_clause}, {"P", P}});
+TokenStream try_from_str(const TokenTree& name, Tokens impl_params, Tokens type_args, Tokens where_clause, Tokens P) {
+    return quote(
+        "#[allow(clippy::use_self)]"
+        "impl #ig ::core::convert::TryFrom<&str> for #name #tg #wc {"
+        "    type Error = #P::ParseError;"
+        "    fn try_from(s: &str) -> ::core::result::Result<#name #tg, "
+        "<Self as ::core::convert::TryFrom<&str>>::Error> {"
+        "        ::core::str::FromStr::from_str(s)"
+        "    }"
+        "}",
+        {{"ig", impl_params}, {"name", name}, {"tg", type_args}, {"wc", where_clause}, {"P", P}});
 }
 
 }  // namespace varic

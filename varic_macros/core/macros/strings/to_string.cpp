@@ -28,8 +28,7 @@ Result<TokenStream> to_string_inner(const DeriveInput& input) {
             VARIC_TRY(check_default_is_newtype(variant));
             default_arm.expand_into(arms, {{"name", input.ident}, {"ident", variant.ident}});
         } else {
-            const TokenTree output =
-                props.get_preferred_name(type_properties.case_style, type_properties.prefix);
+            const TokenTree output = props.get_preferred_name(type_properties.case_style, type_properties.prefix);
             const Tokens params = wildcard(variant.fields);
             name_arm.expand_into(
                 arms, {{"name", input.ident}, {"ident", variant.ident}, {"params", params}, {"output", output}});
@@ -41,12 +40,12 @@ Result<TokenStream> to_string_inner(const DeriveInput& input) {
         extend(arms, quote("_ => panic!(\"to_string() called on disabled variant.\")"));
     }
 
-    return quote("#[allow(clippy::use_self)]"
-                 "impl #ig ::std::string::ToString for #name #tg #wc {"
-                 "    fn to_string(&self) -> ::std::string::String { match *self { #arms } }"
-                 "}",
-                 {{"ig", g.impl_params}, {"name", input.ident}, {"tg", g.type_args}, {"wc", g.where_clause},
-                  {"arms", arms}});
+    return quote(
+        "#[allow(clippy::use_self)]"
+        "impl #ig ::std::string::ToString for #name #tg #wc {"
+        "    fn to_string(&self) -> ::std::string::String { match *self { #arms } }"
+        "}",
+        {{"ig", g.impl_params}, {"name", input.ident}, {"tg", g.type_args}, {"wc", g.where_clause}, {"arms", arms}});
 }
 
 }  // namespace varic
