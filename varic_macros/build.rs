@@ -133,7 +133,7 @@ fn modified(path: &Path) -> Option<SystemTime> {
 fn is_fresh(object: &Path, source: &Path, newest_header: Option<SystemTime>) -> bool {
     match (modified(object), modified(source)) {
         (Some(object_time), Some(source_time)) => {
-            object_time > source_time && newest_header.is_none_or(|h| object_time > h)
+            object_time > source_time && newest_header.map_or(true, |h| object_time > h)
         }
         _ => false,
     }
