@@ -16,13 +16,97 @@
 //! - `derive`: re-exports every derive macro.
 //! - `phf`: the perfect-hash map that `#[varic(use_phf)]` builds its string
 //!   lookup with.
+//!
+//! # `no_std`
+//!
+//! This crate is `#![no_std]`, and the code the derives generate names
+//! `::core` alone, except for these forms, which need `alloc` or `std` in the
+//! crate that derives:
+//!
+//! - `Display` of a variant whose `to_string` interpolates its fields: the
+//!   generated code formats the text with `format!`, written bare, so `alloc`'s
+//!   `format!` must be in scope where the enum is derived
+//!   (`extern crate alloc; use alloc::format;`).
+//! - `ToString`: it implements `::std::string::ToString` and builds
+//!   `::std::string::String`s, so it needs `std`; in a `no_std` crate derive
+//!   `Display` instead, which gives `to_string()` wherever `alloc` is linked.
+//! - `EnumString` with a `#[varic(default)]` variant: the unmatched input is
+//!   converted into the variant's field with `Into`, which for the usual
+//!   `String` field allocates.
+//!
+//! Every other derive, and `Display` without interpolated fields, works in a
+//! crate without `alloc`. `#[varic(use_phf)]` does too: the map is built at
+//! compile time.
 
+#![no_std]
 #![warn(missing_docs)]
 
 use core::fmt;
 
+// The derives beside the traits they implement. The line above a re-export
+// links the derive to this crate's items on the derive's page here, where both
+// are in scope: the derive's own documentation, written in `varic_macros`,
+// cannot name them.
 #[cfg(feature = "derive")]
-pub use varic_macros::*;
+#[doc(inline)]
+pub use varic_macros::{
+    AsRefStr, Display, EnumDiscriminants, EnumIs, EnumTable, EnumTryAs, FromRepr, IntoStaticStr,
+    ToString,
+};
+
+/// Derives [`AsStaticRef<str>`](AsStaticRef).
+///
+#[cfg(feature = "derive")]
+#[doc(inline)]
+pub use varic_macros::AsStaticStr;
+
+/// Derives [`EnumCount`](trait@EnumCount).
+///
+#[cfg(feature = "derive")]
+#[doc(inline)]
+pub use varic_macros::EnumCount;
+
+/// Derives [`IntoEnumIterator`].
+///
+#[cfg(feature = "derive")]
+#[doc(inline)]
+pub use varic_macros::EnumIter;
+
+/// Derives [`EnumMessage`](trait@EnumMessage).
+///
+#[cfg(feature = "derive")]
+#[doc(inline)]
+pub use varic_macros::EnumMessage;
+
+/// Derives [`EnumProperty`](trait@EnumProperty).
+///
+#[cfg(feature = "derive")]
+#[doc(inline)]
+pub use varic_macros::EnumProperty;
+
+/// Derives `FromStr` and `TryFrom<&str>`, failing with [`ParseError`].
+///
+#[cfg(feature = "derive")]
+#[doc(inline)]
+pub use varic_macros::EnumString;
+
+/// Derives [`VariantNames`](trait@VariantNames), under its former name.
+///
+#[cfg(feature = "derive")]
+#[doc(inline)]
+pub use varic_macros::EnumVariantNames;
+
+/// Derives [`VariantArray`](trait@VariantArray).
+///
+#[cfg(feature = "derive")]
+#[doc(inline)]
+pub use varic_macros::VariantArray;
+
+/// Derives [`VariantNames`](trait@VariantNames).
+///
+#[cfg(feature = "derive")]
+#[doc(inline)]
+pub use varic_macros::VariantNames;
 
 /// The error of parsing a string into an enum that has no variant of that name.
 ///
@@ -32,7 +116,16 @@ pub use varic_macros::*;
 /// let error = ParseError::VariantNotFound;
 /// assert_eq!(error.to_string(), "Matching variant not found");
 /// ```
+///
+/// The enum is `#[non_exhaustive]`: a `match` on it needs a wildcard arm, so
+/// that later kinds of failure can be added without breaking it.
+#[cfg_attr(
+    feature = "derive",
+    doc = "",
+    doc = "[`EnumString`](derive@EnumString) parses with it as the error."
+)]
 #[derive(Debug, Clone, Copy, Eq, PartialEq, Hash)]
+#[non_exhaustive]
 pub enum ParseError {
     /// The string names no variant of the enum.
     VariantNotFound,
@@ -46,7 +139,7 @@ impl fmt::Display for ParseError {
     }
 }
 
-impl std::error::Error for ParseError {}
+impl core::error::Error for ParseError {}
 
 /// An enum whose variants can be walked in declaration order.
 ///
@@ -69,6 +162,11 @@ impl std::error::Error for ParseError {}
 ///
 /// assert_eq!(Light::iter().collect::<Vec<_>>(), [Light::Red, Light::Green]);
 /// ```
+#[cfg_attr(
+    feature = "derive",
+    doc = "",
+    doc = "[`EnumIter`](derive@EnumIter) derives it."
+)]
 pub trait IntoEnumIterator: Sized {
     /// The iterator over the variants.
     type Iterator: Iterator<Item = Self>;
@@ -96,6 +194,11 @@ pub trait IntoEnumIterator: Sized {
 /// let seen = [0u32; Suit::COUNT];
 /// assert_eq!(seen.len(), 4);
 /// ```
+#[cfg_attr(
+    feature = "derive",
+    doc = "",
+    doc = "[`EnumCount`](derive@EnumCount) derives it."
+)]
 pub trait EnumCount {
     /// The number of variants.
     const COUNT: usize;
@@ -117,6 +220,11 @@ pub trait EnumCount {
 ///
 /// assert_eq!(Shape::VARIANTS, ["Circle", "Square"]);
 /// ```
+#[cfg_attr(
+    feature = "derive",
+    doc = "",
+    doc = "[`VariantNames`](derive@VariantNames) derives it."
+)]
 pub trait VariantNames {
     /// The names of the variants, in declaration order.
     const VARIANTS: &'static [&'static str];
@@ -139,6 +247,11 @@ pub trait VariantNames {
 ///
 /// assert_eq!(Coin::VARIANTS.last(), Some(&Coin::Tails));
 /// ```
+#[cfg_attr(
+    feature = "derive",
+    doc = "",
+    doc = "[`VariantArray`](derive@VariantArray) derives it."
+)]
 pub trait VariantArray: Sized + 'static {
     /// The variants, in declaration order.
     const VARIANTS: &'static [Self];
@@ -182,6 +295,11 @@ pub trait VariantArray: Sized + 'static {
 /// assert_eq!(Status::Failed.get_message(), Some("it broke"));
 /// assert_eq!(Status::Failed.get_serializations(), ["failed", "error"]);
 /// ```
+#[cfg_attr(
+    feature = "derive",
+    doc = "",
+    doc = "[`EnumMessage`](derive@EnumMessage) derives it."
+)]
 pub trait EnumMessage {
     /// The variant's message, if it has one.
     fn get_message(&self) -> Option<&'static str>;
@@ -218,6 +336,11 @@ pub trait EnumMessage {
 /// assert_eq!(Planet::Mars.get_str("colour"), Some("red"));
 /// assert_eq!(Planet::Venus.get_str("colour"), None);
 /// ```
+#[cfg_attr(
+    feature = "derive",
+    doc = "",
+    doc = "[`EnumProperty`](derive@EnumProperty) derives it."
+)]
 pub trait EnumProperty {
     /// The value of the property `prop` of this variant, if it has one.
     fn get_str(&self, prop: &str) -> Option<&'static str>;
@@ -245,6 +368,11 @@ pub trait EnumProperty {
 ///
 /// assert_eq!(Weekday::Tuesday.as_static(), "Tuesday");
 /// ```
+#[cfg_attr(
+    feature = "derive",
+    doc = "",
+    doc = "[`AsStaticStr`](derive@AsStaticStr) derives it."
+)]
 pub trait AsStaticRef<T: ?Sized> {
     /// Returns the static value.
     fn as_static(&self) -> &'static T;
