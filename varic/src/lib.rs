@@ -389,3 +389,36 @@ pub trait AsStaticRef<T: ?Sized> {
 pub mod _private_phf_reexport_for_macro_if_phf_feature {
     pub use phf::*;
 }
+
+/// Stands in for the map library when the `phf` feature is off, so that
+/// code generated for `#[varic(use_phf)]` fails with one error that names
+/// the feature rather than with an unresolved import: `phf_map!` expands to
+/// that error, and `Map` has just what the generated code uses of the real
+/// one, so that nothing else fails beside it.
+#[cfg(not(feature = "phf"))]
+#[doc(hidden)]
+pub mod _private_phf_reexport_for_macro_if_phf_feature {
+    use core::marker::PhantomData;
+
+    pub use crate::__varic_use_phf_needs_the_phf_feature as phf_map;
+
+    pub struct Map<K, V>(PhantomData<fn() -> (K, V)>);
+
+    impl<K, V> Map<K, V> {
+        pub fn get(&self, _key: &str) -> Option<&V> {
+            None
+        }
+    }
+}
+
+#[cfg(not(feature = "phf"))]
+#[doc(hidden)]
+#[macro_export]
+macro_rules! __varic_use_phf_needs_the_phf_feature {
+    ($($entries:tt)*) => {
+        ::core::compile_error!(
+            "`#[varic(use_phf)]` needs the `phf` feature of varic: add it to the features of the \
+             `varic` dependency, e.g. `varic = { version = \"0.1\", features = [\"derive\", \"phf\"] }`"
+        )
+    };
+}

@@ -1,0 +1,2 @@
+//! Compile-fail cases, in `tests/ui/`, of a crate that uses varic without
+//! its `phf` feature.
