@@ -8,7 +8,8 @@ namespace varic {
 Result<VaricInnerVariantProperties> get_variant_inner_properties(const Field& field) {
     VaricInnerVariantProperties props;
     Once default_with("default_with");
-    for (const InnerVariantMeta& item : VARIC_TRY(get_named_metadata(field))) {
+    VARIC_TRY_ASSIGN(const std::vector<InnerVariantMeta> items, get_named_metadata(field));
+    for (const InnerVariantMeta& item : items) {
         VARIC_TRY(default_with.take(item.keyword));
         props.default_with = item.literal;
     }

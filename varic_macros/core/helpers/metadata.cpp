@@ -33,7 +33,7 @@ Result<TokenStream> parse_crate_path(const TokenTree& literal) {
         return CompileError(Span::call_site(), "cannot parse string into token stream");
     const TokenStream& tokens = std::get<TokenStream>(lexed);
     Cursor cursor(tokens, Span::call_site());
-    TokenStream path = VARIC_TRY(parse_path(cursor));
+    VARIC_TRY_ASSIGN(TokenStream path, parse_path(cursor));
     if (!cursor.at_end()) return CompileError(Span::call_site(), "unexpected token");
     return path;
 }
@@ -47,25 +47,31 @@ void note_leftover(const Cursor& inner, ItemContext& context) {
 
 Result<EnumMeta> EnumMeta::parse(Cursor& input, ItemContext&) {
     if (kw::test(input, kw::serialize_all)) {
-        EnumMeta item{Kind::SerializeAll, VARIC_TRY(kw::parse(input, kw::serialize_all)), {}, {}, {}};
+        VARIC_TRY_ASSIGN(const Keyword keyword, kw::parse(input, kw::serialize_all));
+        EnumMeta item{Kind::SerializeAll, keyword, {}, {}, {}};
         VARIC_TRY(expect_punct(input, '='));
-        item.case_style = VARIC_TRY(CaseStyle::parse(input));
+        VARIC_TRY_ASSIGN(item.case_style, CaseStyle::parse(input));
         return item;
     }
     if (kw::test(input, kw::crate)) {
-        EnumMeta item{Kind::Crate, VARIC_TRY(kw::parse(input, kw::crate)), {}, {}, {}};
-        const TokenTree literal = VARIC_TRY(parse_string_value(input));
-        item.crate_path = VARIC_TRY(parse_crate_path(literal));
+        VARIC_TRY_ASSIGN(const Keyword keyword, kw::parse(input, kw::crate));
+        EnumMeta item{Kind::Crate, keyword, {}, {}, {}};
+        VARIC_TRY_ASSIGN(const TokenTree literal, parse_string_value(input));
+        VARIC_TRY_ASSIGN(item.crate_path, parse_crate_path(literal));
         return item;
     }
-    if (kw::test(input, kw::ascii_case_insensitive))
-        return EnumMeta{
-            Kind::AsciiCaseInsensitive, VARIC_TRY(kw::parse(input, kw::ascii_case_insensitive)), {}, {}, {}};
-    if (kw::test(input, kw::use_phf))
-        return EnumMeta{Kind::UsePhf, VARIC_TRY(kw::parse(input, kw::use_phf)), {}, {}, {}};
+    if (kw::test(input, kw::ascii_case_insensitive)) {
+        VARIC_TRY_ASSIGN(const Keyword keyword, kw::parse(input, kw::ascii_case_insensitive));
+        return EnumMeta{Kind::AsciiCaseInsensitive, keyword, {}, {}, {}};
+    }
+    if (kw::test(input, kw::use_phf)) {
+        VARIC_TRY_ASSIGN(const Keyword keyword, kw::parse(input, kw::use_phf));
+        return EnumMeta{Kind::UsePhf, keyword, {}, {}, {}};
+    }
     if (kw::test(input, kw::prefix)) {
-        EnumMeta item{Kind::Prefix, VARIC_TRY(kw::parse(input, kw::prefix)), {}, {}, {}};
-        item.prefix = VARIC_TRY(parse_string_value(input));
+        VARIC_TRY_ASSIGN(const Keyword keyword, kw::parse(input, kw::prefix));
+        EnumMeta item{Kind::Prefix, keyword, {}, {}, {}};
+        VARIC_TRY_ASSIGN(item.prefix, parse_string_value(input));
         return item;
     }
     return input.error(
@@ -76,11 +82,12 @@ Result<EnumDiscriminantsMeta> EnumDiscriminantsMeta::parse(Cursor& input, ItemCo
     EnumDiscriminantsMeta item{Kind::PassThrough, {}, {}, {}, {}, {}, {}};
     if (kw::test(input, kw::derive)) {
         item.kind = Kind::Derive;
-        item.keyword = VARIC_TRY(kw::parse(input, kw::derive));
-        const TokenTree group = VARIC_TRY(parse_parenthesized(input));
+        VARIC_TRY_ASSIGN(item.keyword, kw::parse(input, kw::derive));
+        VARIC_TRY_ASSIGN(const TokenTree group, parse_parenthesized(input));
         Cursor inner = Cursor::inside(group);
         while (!inner.at_end()) {
-            item.paths.push_back(VARIC_TRY(parse_path(inner)));
+            VARIC_TRY_ASSIGN(TokenStream path, parse_path(inner));
+            item.paths.push_back(std::move(path));
             if (inner.at_end()) break;
             VARIC_TRY(expect_punct(inner, ','));
         }
@@ -88,26 +95,26 @@ Result<EnumDiscriminantsMeta> EnumDiscriminantsMeta::parse(Cursor& input, ItemCo
     }
     if (kw::test(input, kw::name)) {
         item.kind = Kind::Name;
-        item.keyword = VARIC_TRY(kw::parse(input, kw::name));
-        const TokenTree group = VARIC_TRY(parse_parenthesized(input));
+        VARIC_TRY_ASSIGN(item.keyword, kw::parse(input, kw::name));
+        VARIC_TRY_ASSIGN(const TokenTree group, parse_parenthesized(input));
         Cursor inner = Cursor::inside(group);
-        item.name = VARIC_TRY(parse_ident(inner));
+        VARIC_TRY_ASSIGN(item.name, parse_ident(inner));
         note_leftover(inner, context);
         return item;
     }
     if (kw::test(input, kw::vis)) {
         item.kind = Kind::Vis;
-        item.keyword = VARIC_TRY(kw::parse(input, kw::vis));
-        const TokenTree group = VARIC_TRY(parse_parenthesized(input));
+        VARIC_TRY_ASSIGN(item.keyword, kw::parse(input, kw::vis));
+        VARIC_TRY_ASSIGN(const TokenTree group, parse_parenthesized(input));
         Cursor inner = Cursor::inside(group);
         const TokenTree* unread = nullptr;
-        item.vis = VARIC_TRY(parse_visibility(inner, &unread));
+        VARIC_TRY_ASSIGN(item.vis, parse_visibility(inner, &unread));
         if (unread && !context.leftover) context.leftover = unread;
         note_leftover(inner, context);
         return item;
     }
-    item.path = VARIC_TRY(parse_path(input));
-    const TokenTree group = VARIC_TRY(parse_parenthesized(input));
+    VARIC_TRY_ASSIGN(item.path, parse_path(input));
+    VARIC_TRY_ASSIGN(const TokenTree group, parse_parenthesized(input));
     extend(item.tokens, group.stream());
     return item;
 }
@@ -116,7 +123,7 @@ Result<Prop> Prop::parse(Cursor& input) {
     const TokenTree* key = input.peek();
     if (!key || !key->is_ident()) return input.error("expected ident");
     Prop prop{input.advance(), TokenTree::ident("")};
-    prop.value = VARIC_TRY(parse_string_value(input));
+    VARIC_TRY_ASSIGN(prop.value, parse_string_value(input));
     return prop;
 }
 
@@ -133,35 +140,42 @@ Result<VariantMeta> VariantMeta::parse(Cursor& input, ItemContext&) {
     };
     for (const Valued& v : valued) {
         if (kw::test(input, v.keyword)) {
-            VariantMeta item{v.kind, VARIC_TRY(kw::parse(input, v.keyword)), {}, true, {}};
-            item.literal = VARIC_TRY(parse_string_value(input));
+            VARIC_TRY_ASSIGN(const Keyword keyword, kw::parse(input, v.keyword));
+            VariantMeta item{v.kind, keyword, {}, true, {}};
+            VARIC_TRY_ASSIGN(item.literal, parse_string_value(input));
             return item;
         }
     }
-    if (kw::test(input, kw::disabled))
-        return VariantMeta{Kind::Disabled, VARIC_TRY(kw::parse(input, kw::disabled)), {}, true, {}};
-    if (kw::test(input, kw::default_))
-        return VariantMeta{Kind::Default, VARIC_TRY(kw::parse(input, kw::default_)), {}, true, {}};
+    if (kw::test(input, kw::disabled)) {
+        VARIC_TRY_ASSIGN(const Keyword keyword, kw::parse(input, kw::disabled));
+        return VariantMeta{Kind::Disabled, keyword, {}, true, {}};
+    }
+    if (kw::test(input, kw::default_)) {
+        VARIC_TRY_ASSIGN(const Keyword keyword, kw::parse(input, kw::default_));
+        return VariantMeta{Kind::Default, keyword, {}, true, {}};
+    }
     if (kw::test(input, kw::default_with)) {
-        VariantMeta item{Kind::DefaultWith, VARIC_TRY(kw::parse(input, kw::default_with)), {}, true, {}};
-        item.literal = VARIC_TRY(parse_string_value(input));
+        VARIC_TRY_ASSIGN(const Keyword keyword, kw::parse(input, kw::default_with));
+        VariantMeta item{Kind::DefaultWith, keyword, {}, true, {}};
+        VARIC_TRY_ASSIGN(item.literal, parse_string_value(input));
         return item;
     }
     if (kw::test(input, kw::ascii_case_insensitive)) {
-        VariantMeta item{
-            Kind::AsciiCaseInsensitive, VARIC_TRY(kw::parse(input, kw::ascii_case_insensitive)), {}, true, {}};
+        VARIC_TRY_ASSIGN(const Keyword keyword, kw::parse(input, kw::ascii_case_insensitive));
+        VariantMeta item{Kind::AsciiCaseInsensitive, keyword, {}, true, {}};
         if (input.peek_punct('=')) {
             input.advance();
-            item.flag = VARIC_TRY(parse_bool_literal(input));
+            VARIC_TRY_ASSIGN(item.flag, parse_bool_literal(input));
         }
         return item;
     }
     if (kw::test(input, kw::props)) {
-        VariantMeta item{Kind::Props, VARIC_TRY(kw::parse(input, kw::props)), {}, true, {}};
-        const TokenTree group = VARIC_TRY(parse_parenthesized(input));
+        VARIC_TRY_ASSIGN(const Keyword keyword, kw::parse(input, kw::props));
+        VariantMeta item{Kind::Props, keyword, {}, true, {}};
+        VARIC_TRY_ASSIGN(const TokenTree group, parse_parenthesized(input));
         Cursor inner = Cursor::inside(group);
         while (!inner.at_end()) {
-            Prop prop = VARIC_TRY(Prop::parse(inner));
+            VARIC_TRY_ASSIGN(const Prop prop, Prop::parse(inner));
             item.props.emplace_back(string_literal(prop.key.text(), prop.key.span()), prop.value);
             if (inner.at_end()) break;
             VARIC_TRY(expect_punct(inner, ','));
@@ -174,8 +188,9 @@ Result<VariantMeta> VariantMeta::parse(Cursor& input, ItemContext&) {
 
 Result<InnerVariantMeta> InnerVariantMeta::parse(Cursor& input, ItemContext&) {
     if (!kw::test(input, kw::default_with)) return input.error("expected " + kw::display(kw::default_with));
-    InnerVariantMeta item{Kind::DefaultWith, VARIC_TRY(kw::parse(input, kw::default_with)), TokenTree::ident("")};
-    item.literal = VARIC_TRY(parse_string_value(input));
+    VARIC_TRY_ASSIGN(const Keyword keyword, kw::parse(input, kw::default_with));
+    InnerVariantMeta item{Kind::DefaultWith, keyword, TokenTree::ident("")};
+    VARIC_TRY_ASSIGN(item.literal, parse_string_value(input));
     return item;
 }
 
@@ -196,7 +211,8 @@ Result<std::vector<Meta>> get_metadata_inner(std::string_view name, const std::v
         Cursor input(list, attr.list->span_close());
         ItemContext context;
         while (!input.at_end()) {
-            items.push_back(VARIC_TRY(Meta::parse(input, context)));
+            VARIC_TRY_ASSIGN(Meta item, Meta::parse(input, context));
+            items.push_back(std::move(item));
             if (input.at_end()) break;
             if (!input.peek_punct(',')) return input.error_plain("expected `,`");
             input.advance();
@@ -220,7 +236,7 @@ Result<std::vector<EnumDiscriminantsMeta>> get_discriminants_metadata(const Deri
 }
 
 Result<std::vector<VariantMeta>> get_metadata(const Variant& variant) {
-    std::vector<VariantMeta> items = VARIC_TRY(get_metadata_inner<VariantMeta>("varic", variant.attrs));
+    VARIC_TRY_ASSIGN(std::vector<VariantMeta> items, get_metadata_inner<VariantMeta>("varic", variant.attrs));
     for (const Attribute& attr : variant.attrs) {
         if (!attr.is("doc") || attr.style != Attribute::Style::NameValue) continue;
         const TokenStream value = without_invisible_groups(attr.value);

@@ -15,8 +15,8 @@ Result<VaricTypeProperties> get_type_properties(const DeriveInput& input) {
     Once serialize_all("serialize_all"), ascii_case_insensitive("ascii_case_insensitive"), crate("Crate"),
         use_phf("use_phf"), prefix("prefix"), name("name"), vis("vis");
 
-    const auto items = VARIC_TRY(get_metadata(input));
-    const auto discriminant_items = VARIC_TRY(get_discriminants_metadata(input));
+    VARIC_TRY_ASSIGN(const auto items, get_metadata(input));
+    VARIC_TRY_ASSIGN(const auto discriminant_items, get_discriminants_metadata(input));
 
     for (const EnumMeta& item : items) {
         switch (item.kind) {

@@ -41,7 +41,8 @@ Result<VaricVariantProperties> get_variant_properties(const Variant& variant) {
     Once message("message"), detailed_message("detailed_message"), to_string("to_string"), disabled("disabled"),
         default_("default"), default_with("default_with"), ascii_case_insensitive("ascii_case_insensitive");
 
-    for (VariantMeta& item : VARIC_TRY(get_metadata(variant))) {
+    VARIC_TRY_ASSIGN(std::vector<VariantMeta> items, get_metadata(variant));
+    for (VariantMeta& item : items) {
         switch (item.kind) {
         case VariantMeta::Kind::Message:
             VARIC_TRY(message.take(item.keyword));

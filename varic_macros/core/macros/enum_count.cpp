@@ -12,10 +12,10 @@ Result<TokenStream> enum_count_inner(const DeriveInput& input) {
     if (!input.is_enum()) return non_enum_error();
     std::size_t count = 0;
     for (const Variant& variant : input.variants) {
-        const VaricVariantProperties props = VARIC_TRY(get_variant_properties(variant));
+        VARIC_TRY_ASSIGN(const VaricVariantProperties props, get_variant_properties(variant));
         if (!props.disabled) ++count;
     }
-    const VaricTypeProperties type_properties = VARIC_TRY(get_type_properties(input));
+    VARIC_TRY_ASSIGN(const VaricTypeProperties type_properties, get_type_properties(input));
     const TokenStream P = type_properties.crate_module_path();
     const SplitGenerics g = split_for_impl(input.generics);
 

@@ -39,7 +39,7 @@ Result<TokenStream> unwrap_passthrough(const Attribute& attr) {
 
 Result<TokenStream> enum_discriminants_inner(const DeriveInput& input) {
     if (!input.is_enum()) return non_enum_error();
-    const VaricTypeProperties type_properties = VARIC_TRY(get_type_properties(input));
+    VARIC_TRY_ASSIGN(const VaricTypeProperties type_properties, get_type_properties(input));
 
     TokenStream derives;
     for (const TokenStream& path : type_properties.discriminant_derives) {
@@ -84,7 +84,8 @@ Result<TokenStream> enum_discriminants_inner(const DeriveInput& input) {
         for (const Attribute& attr : variant.attrs) {
             if (!is_kept(attr)) continue;
             if (attr.is("varic_discriminants")) {
-                extend(attrs, VARIC_TRY(unwrap_passthrough(attr)));
+                VARIC_TRY_ASSIGN(const TokenStream unwrapped, unwrap_passthrough(attr));
+                extend(attrs, unwrapped);
             } else {
                 extend(attrs, attr.tokens());
             }

@@ -28,7 +28,7 @@ TokenStream phantom_of(const Generics& generics) {
 
 Result<TokenStream> enum_iter_inner(const DeriveInput& input) {
     const SplitGenerics g = split_for_impl(input.generics);
-    const VaricTypeProperties type_properties = VARIC_TRY(get_type_properties(input));
+    VARIC_TRY_ASSIGN(const VaricTypeProperties type_properties, get_type_properties(input));
     const TokenStream P = type_properties.crate_module_path();
 
     const std::string& name_text = input.ident.text();
@@ -52,7 +52,7 @@ Result<TokenStream> enum_iter_inner(const DeriveInput& input) {
     TokenStream arms;
     std::size_t index = 0;
     for (const Variant& variant : input.variants) {
-        const VaricVariantProperties props = VARIC_TRY(get_variant_properties(variant));
+        VARIC_TRY_ASSIGN(const VaricVariantProperties props, get_variant_properties(variant));
         if (props.disabled) continue;
 
         TokenStream params;

@@ -13,7 +13,7 @@ namespace varic {
 Result<TokenStream> enum_properties_inner(const DeriveInput& input) {
     const SplitGenerics g = split_for_impl(input.generics);
     if (!input.is_enum()) return non_enum_error();
-    const VaricTypeProperties type_properties = VARIC_TRY(get_type_properties(input));
+    VARIC_TRY_ASSIGN(const VaricTypeProperties type_properties, get_type_properties(input));
     const TokenStream P = type_properties.crate_module_path();
 
     // A match without arms on `self` is not exhaustive: the compiler takes a
@@ -29,7 +29,7 @@ Result<TokenStream> enum_properties_inner(const DeriveInput& input) {
     TokenStream arms;
     std::size_t arm_count = 0;
     for (const Variant& variant : input.variants) {
-        const VaricVariantProperties props = VARIC_TRY(get_variant_properties(variant));
+        VARIC_TRY_ASSIGN(const VaricVariantProperties props, get_variant_properties(variant));
         if (props.disabled) continue;
 
         const Tokens params = wildcard(variant.fields);

@@ -65,7 +65,7 @@ Result<TokenStream> enum_table_inner(const DeriveInput& input) {
     std::vector<const Variant*> disabled;
     TokenStream index_arms, index_mut_arms, closure_fields, transform_fields, panic_arms;
     for (const Variant& variant : input.variants) {
-        const VaricVariantProperties props = VARIC_TRY(get_variant_properties(variant));
+        VARIC_TRY_ASSIGN(const VaricVariantProperties props, get_variant_properties(variant));
 
         if (props.disabled) {
             const TokenTree message = string_literal("Can't use `" + variant.ident.text() + "` with `" + table_text +

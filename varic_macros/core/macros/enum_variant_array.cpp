@@ -9,7 +9,7 @@ namespace varic {
 Result<TokenStream> static_variants_array_inner(const DeriveInput& input) {
     const SplitGenerics g = split_for_impl(input.generics);
     if (!input.is_enum()) return non_enum_error();
-    const VaricTypeProperties type_properties = VARIC_TRY(get_type_properties(input));
+    VARIC_TRY_ASSIGN(const VaricTypeProperties type_properties, get_type_properties(input));
     const TokenStream P = type_properties.crate_module_path();
 
     const Template element("#name::#ident");

@@ -10,12 +10,12 @@ namespace varic {
 Result<TokenStream> enum_variant_names_inner(const DeriveInput& input) {
     const SplitGenerics g = split_for_impl(input.generics);
     if (!input.is_enum()) return non_enum_error();
-    const VaricTypeProperties type_properties = VARIC_TRY(get_type_properties(input));
+    VARIC_TRY_ASSIGN(const VaricTypeProperties type_properties, get_type_properties(input));
     const TokenStream P = type_properties.crate_module_path();
 
     TokenStream names;
     for (const Variant& variant : input.variants) {
-        const VaricVariantProperties props = VARIC_TRY(get_variant_properties(variant));
+        VARIC_TRY_ASSIGN(const VaricVariantProperties props, get_variant_properties(variant));
         separate(names);
         names.push_back(props.get_preferred_name(type_properties.case_style, type_properties.prefix));
     }

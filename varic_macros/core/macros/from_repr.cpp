@@ -93,7 +93,7 @@ Result<TokenStream> from_repr_inner(const DeriveInput& input) {
     bool is_const = true;
     std::optional<TokenTree> prev;
     for (const Variant& variant : input.variants) {
-        const VaricVariantProperties props = VARIC_TRY(get_variant_properties(variant));
+        VARIC_TRY_ASSIGN(const VaricVariantProperties props, get_variant_properties(variant));
 
         const TokenTree const_name = TokenTree::ident(variant.ident.text() + "_DISCRIMINANT");
         TokenStream const_value;

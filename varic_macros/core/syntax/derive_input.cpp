@@ -92,9 +92,7 @@ Result<std::vector<Attribute>> parse_outer_attributes(Cursor& input) {
             std::any_of(written.begin(), written.end(), [](const TokenTree& t) { return t.is_group(Delimiter::None); });
         const TokenStream contents = fragment ? without_invisible_groups(written) : TokenStream{};
         Cursor inner = fragment ? Cursor(contents, attr.brackets.span_close()) : Cursor::inside(attr.brackets);
-        Result<TokenStream> path = parse_attribute_path(inner);
-        if (!path) return std::move(path).error();
-        attr.path = std::move(*path);
+        VARIC_TRY_ASSIGN(attr.path, parse_attribute_path(inner));
         if (inner.at_end()) {
             attr.style = Attribute::Style::Path;
         } else if (inner.peek()->is_group() && inner.peek()->delimiter() != Delimiter::None) {
@@ -147,7 +145,7 @@ Result<Generics> parse_generic_params(Cursor& input) {
     while (!input.peek_punct('>')) {
         if (input.at_end()) return input.error("expected `>`");
         GenericParam param;
-        auto attrs = VARIC_TRY(parse_outer_attributes(input));
+        VARIC_TRY_ASSIGN(const std::vector<Attribute> attrs, parse_outer_attributes(input));
         for (const auto& a : attrs) extend(param.attrs, a.tokens());
         if (input.peek_punct('\'') || lifetime_fragment(input.peek())) {
             param.kind = GenericParam::Kind::Lifetime;
@@ -159,7 +157,8 @@ Result<Generics> parse_generic_params(Cursor& input) {
         } else if (input.peek_ident("const")) {
             param.kind = GenericParam::Kind::Const;
             input.advance();
-            param.name.push_back(VARIC_TRY(parse_ident(input)));
+            VARIC_TRY_ASSIGN(TokenTree name, parse_ident(input));
+            param.name.push_back(std::move(name));
             VARIC_TRY(expect_punct(input, ':'));
             param.const_type = take_until_comma(input, true);
             if (param.const_type.empty()) return input.error("expected type");
@@ -169,7 +168,8 @@ Result<Generics> parse_generic_params(Cursor& input) {
             }
         } else {
             param.kind = GenericParam::Kind::Type;
-            param.name.push_back(VARIC_TRY(parse_ident(input)));
+            VARIC_TRY_ASSIGN(TokenTree name, parse_ident(input));
+            param.name.push_back(std::move(name));
             if (input.peek_punct(':')) {
                 input.advance();
                 param.bounds = take_until_comma(input, true);
@@ -218,14 +218,15 @@ Result<std::vector<Field>> parse_fields(const TokenTree& group, bool named) {
     Cursor input = Cursor::inside(group);
     while (!input.at_end()) {
         Field field;
-        field.attrs = VARIC_TRY(parse_outer_attributes(input));
-        field.vis = VARIC_TRY(parse_visibility(input));
+        VARIC_TRY_ASSIGN(field.attrs, parse_outer_attributes(input));
+        VARIC_TRY_ASSIGN(field.vis, parse_visibility(input));
         if (named) {
             const TokenTree* t = input.peek();
-            if (t && t->is_ident() && !is_reserved_word(t->text()))
+            if (t && t->is_ident() && !is_reserved_word(t->text())) {
                 field.ident = input.advance();
-            else
-                field.ident = VARIC_TRY(parse_ident(input));
+            } else {
+                VARIC_TRY_ASSIGN(field.ident, parse_ident(input));
+            }
             VARIC_TRY(expect_punct(input, ':'));
         }
         field.ty = take_until_comma(input, named);
@@ -248,11 +249,11 @@ Result<Fields> parse_fields_of(Cursor& input) {
     if (t && t->is_group(Delimiter::Parenthesis)) {
         fields.style = Fields::Style::Unnamed;
         fields.group = input.advance();
-        fields.fields = VARIC_TRY(parse_fields(*fields.group, false));
+        VARIC_TRY_ASSIGN(fields.fields, parse_fields(*fields.group, false));
     } else if (t && t->is_group(Delimiter::Brace)) {
         fields.style = Fields::Style::Named;
         fields.group = input.advance();
-        fields.fields = VARIC_TRY(parse_fields(*fields.group, true));
+        VARIC_TRY_ASSIGN(fields.fields, parse_fields(*fields.group, true));
     }
     return fields;
 }
@@ -307,13 +308,11 @@ Result<std::vector<Variant>> parse_variants(const TokenTree& body) {
     Cursor input = Cursor::inside(body);
     while (!input.at_end()) {
         const std::size_t start = input.position();
-        auto attrs = VARIC_TRY(parse_outer_attributes(input));
+        VARIC_TRY_ASSIGN(std::vector<Attribute> attrs, parse_outer_attributes(input));
         VARIC_TRY(parse_visibility(input));
-        // Not in the braces: returning from inside an aggregate's initializer
-        // leaks the members already built.
-        TokenTree ident = VARIC_TRY(parse_ident(input));
+        VARIC_TRY_ASSIGN(TokenTree ident, parse_ident(input));
         Variant variant{std::move(attrs), std::move(ident), {}, {}, {}, {}};
-        variant.fields = VARIC_TRY(parse_fields_of(input));
+        VARIC_TRY_ASSIGN(variant.fields, parse_fields_of(input));
         if (input.peek_punct('=')) {
             input.advance();
             variant.discriminant = take_expression(input);
@@ -334,8 +333,8 @@ Result<std::vector<Variant>> parse_variants(const TokenTree& body) {
 Result<DeriveInput> parse_derive_input(Tokens tokens) {
     Cursor input(tokens, Span::call_site());
     DeriveInput item;
-    item.attrs = VARIC_TRY(parse_outer_attributes(input));
-    item.vis = VARIC_TRY(parse_visibility(input));
+    VARIC_TRY_ASSIGN(item.attrs, parse_outer_attributes(input));
+    VARIC_TRY_ASSIGN(item.vis, parse_visibility(input));
     if (input.peek_ident("struct"))
         item.kind = DeriveInput::Kind::Struct;
     else if (input.peek_ident("enum"))
@@ -345,8 +344,8 @@ Result<DeriveInput> parse_derive_input(Tokens tokens) {
     else
         return input.error("expected one of: `struct`, `enum`, `union`");
     input.advance();
-    item.ident = VARIC_TRY(parse_ident(input));
-    item.generics = VARIC_TRY(parse_generic_params(input));
+    VARIC_TRY_ASSIGN(item.ident, parse_ident(input));
+    VARIC_TRY_ASSIGN(item.generics, parse_generic_params(input));
 
     if (item.kind == DeriveInput::Kind::Struct) {
         item.generics.where_clause = parse_where_clause(input);
@@ -366,10 +365,11 @@ Result<DeriveInput> parse_derive_input(Tokens tokens) {
         const TokenTree* t = input.peek();
         if (!t || !t->is_group(Delimiter::Brace)) return input.error("expected curly braces");
         item.body = input.advance();
-        if (item.kind == DeriveInput::Kind::Enum)
-            item.variants = VARIC_TRY(parse_variants(*item.body));
-        else
+        if (item.kind == DeriveInput::Kind::Enum) {
+            VARIC_TRY_ASSIGN(item.variants, parse_variants(*item.body));
+        } else {
             VARIC_TRY(parse_fields(*item.body, true));
+        }
     }
     if (!input.at_end()) return input.error("unexpected token");
     return item;

@@ -175,15 +175,21 @@ std::string describe_all(const std::vector<Meta>& items) {
     return join(parts);
 }
 
-Result<std::string> enum_items(const DeriveInput& input) { return describe_all(VARIC_TRY(get_metadata(input))); }
+Result<std::string> enum_items(const DeriveInput& input) {
+    VARIC_TRY_ASSIGN(const auto items, get_metadata(input));
+    return describe_all(items);
+}
 Result<std::string> discriminant_items(const DeriveInput& input) {
-    return describe_all(VARIC_TRY(get_discriminants_metadata(input)));
+    VARIC_TRY_ASSIGN(const auto items, get_discriminants_metadata(input));
+    return describe_all(items);
 }
 Result<std::string> variant_items(const DeriveInput& input) {
-    return describe_all(VARIC_TRY(get_metadata(input.variants.at(0))));
+    VARIC_TRY_ASSIGN(const auto items, get_metadata(input.variants.at(0)));
+    return describe_all(items);
 }
 Result<std::string> field_items(const DeriveInput& input) {
-    return describe_all(VARIC_TRY(get_named_metadata(input.variants.at(0).fields.fields.at(0))));
+    VARIC_TRY_ASSIGN(const auto items, get_named_metadata(input.variants.at(0).fields.fields.at(0)));
+    return describe_all(items);
 }
 
 constexpr std::string_view enum_list_message =

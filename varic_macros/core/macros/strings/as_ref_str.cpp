@@ -33,13 +33,13 @@ TokenStream comma_separated(const std::vector<TokenStream>& arms) {
 Result<std::vector<TokenStream>> get_arms(const DeriveInput& input) {
     std::vector<TokenStream> arms;
     if (!input.is_enum()) return non_enum_error();
-    const VaricTypeProperties type_properties = VARIC_TRY(get_type_properties(input));
+    VARIC_TRY_ASSIGN(const VaricTypeProperties type_properties, get_type_properties(input));
 
     const FieldWildcard wildcard;
     const Template name_arm("#name::#ident #params => #output");
 
     for (const Variant& variant : input.variants) {
-        const VaricVariantProperties props = VARIC_TRY(get_variant_properties(variant));
+        VARIC_TRY_ASSIGN(const VaricVariantProperties props, get_variant_properties(variant));
         if (props.disabled) continue;
         const TokenTree output = props.get_preferred_name(type_properties.case_style, type_properties.prefix);
         const Tokens params = wildcard(variant.fields);
@@ -52,7 +52,8 @@ Result<std::vector<TokenStream>> get_arms(const DeriveInput& input) {
 
 Result<TokenStream> as_ref_str_inner(const DeriveInput& input) {
     const SplitGenerics g = split_for_impl(input.generics);
-    const TokenStream arms = comma_separated(VARIC_TRY(get_arms(input)));
+    VARIC_TRY_ASSIGN(const std::vector<TokenStream> arm_list, get_arms(input));
+    const TokenStream arms = comma_separated(arm_list);
 
     return quote(
         "impl #ig ::core::convert::AsRef<str> for #name #tg #wc {"
@@ -63,8 +64,9 @@ Result<TokenStream> as_ref_str_inner(const DeriveInput& input) {
 
 Result<TokenStream> as_static_str_inner(const DeriveInput& input, const StaticStrTraitKind& kind) {
     const SplitGenerics g = split_for_impl(input.generics);
-    const TokenStream arms = comma_separated(VARIC_TRY(get_arms(input)));
-    const VaricTypeProperties type_properties = VARIC_TRY(get_type_properties(input));
+    VARIC_TRY_ASSIGN(const std::vector<TokenStream> arm_list, get_arms(input));
+    const TokenStream arms = comma_separated(arm_list);
+    VARIC_TRY_ASSIGN(const VaricTypeProperties type_properties, get_type_properties(input));
     const TokenStream P = type_properties.crate_module_path();
 
     // The impl for references needs a lifetime of its own; it goes after the

@@ -57,7 +57,7 @@ TokenStream positional_arguments(const Fields& fields) {
 Result<TokenStream> display_inner(const DeriveInput& input) {
     const SplitGenerics g = split_for_impl(input.generics);
     if (!input.is_enum()) return non_enum_error();
-    const VaricTypeProperties type_properties = VARIC_TRY(get_type_properties(input));
+    VARIC_TRY_ASSIGN(const VaricTypeProperties type_properties, get_type_properties(input));
 
     // The formatter parameter resolves at the mixed site, so a field binding
     // named `f` in an arm cannot shadow it.
@@ -71,7 +71,7 @@ Result<TokenStream> display_inner(const DeriveInput& input) {
     TokenStream arms;
     std::size_t arm_count = 0;
     for (const Variant& variant : input.variants) {
-        const VaricVariantProperties props = VARIC_TRY(get_variant_properties(variant));
+        VARIC_TRY_ASSIGN(const VaricVariantProperties props, get_variant_properties(variant));
         if (props.disabled) continue;
 
         const Fields& fields = variant.fields;
@@ -88,18 +88,18 @@ Result<TokenStream> display_inner(const DeriveInput& input) {
             continue;
         }
         if (fields.is_named()) {
-            const std::vector<std::string> idents = VARIC_TRY(capture_format_string_idents(output));
+            VARIC_TRY_ASSIGN(const std::vector<std::string> idents, capture_format_string_idents(output));
             formatting = !idents.empty();
             args = named_arguments(fields, idents);
         } else if (fields.is_unnamed()) {
-            const std::vector<std::string> placeholders = VARIC_TRY(capture_format_strings(output));
+            VARIC_TRY_ASSIGN(const std::vector<std::string> placeholders, capture_format_strings(output));
             for (const std::string& text : placeholders)
                 if (text.empty())
                     return CompileError(output.span(), "Empty {} is not allowed; Use manual numbering ({0})");
             formatting = !placeholders.empty();
             args = positional_arguments(fields);
         } else {
-            const std::vector<std::string> placeholders = VARIC_TRY(capture_format_strings(output));
+            VARIC_TRY_ASSIGN(const std::vector<std::string> placeholders, capture_format_strings(output));
             if (!placeholders.empty()) return CompileError(output.span(), "Unit variants do not support interpolation");
         }
 

@@ -69,7 +69,7 @@ Result<std::vector<std::string>> capture_format_strings(const TokenTree& literal
 }
 
 Result<std::vector<std::string>> capture_format_string_idents(const TokenTree& literal) {
-    std::vector<std::string> idents = VARIC_TRY(capture_format_strings(literal));
+    VARIC_TRY_ASSIGN(std::vector<std::string> idents, capture_format_strings(literal));
     for (std::string& text : idents) {
         const std::string_view ident = trim_start(text);
         if (!is_identifier_text(ident))

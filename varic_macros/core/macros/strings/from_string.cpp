@@ -55,7 +55,7 @@ public:
         TokenStream params;
         if (variant.fields.is_unnamed()) {
             if (props.default_with) {
-                const TokenTree default_fn = VARIC_TRY(default_fn_of(*props.default_with));
+                VARIC_TRY_ASSIGN(const TokenTree default_fn, default_fn_of(*props.default_with));
                 // One call fills one field; on any other count the compiler
                 // would blame the derive as a whole.
                 if (variant.fields.fields.size() != 1)
@@ -73,10 +73,10 @@ public:
         } else if (variant.fields.is_named()) {
             TokenStream fields;
             for (const Field& field : variant.fields.fields) {
-                const VaricInnerVariantProperties field_props = VARIC_TRY(get_variant_inner_properties(field));
+                VARIC_TRY_ASSIGN(const VaricInnerVariantProperties field_props, get_variant_inner_properties(field));
                 TokenStream init;
                 if (field_props.default_with) {
-                    const TokenTree default_fn = VARIC_TRY(default_fn_of(*field_props.default_with));
+                    VARIC_TRY_ASSIGN(const TokenTree default_fn, default_fn_of(*field_props.default_with));
                     call_.expand_into(init, {{"default_fn", default_fn}});
                 } else {
                     default_init_.expand_into(init, {});
@@ -104,7 +104,7 @@ Result<TokenStream> from_string_inner(const DeriveInput& input) {
     const SplitGenerics g = split_for_impl(input.generics);
     if (!input.is_enum()) return non_enum_error();
 
-    const VaricTypeProperties type_properties = VARIC_TRY(get_type_properties(input));
+    VARIC_TRY_ASSIGN(const VaricTypeProperties type_properties, get_type_properties(input));
     const TokenStream P = type_properties.crate_module_path();
     if (type_properties.use_phf)
         if (std::optional<CompileError> error = phf_generics_error(input.generics)) return std::move(*error);
@@ -124,7 +124,7 @@ Result<TokenStream> from_string_inner(const DeriveInput& input) {
     const ValueSuffix value_suffix;
 
     for (const Variant& variant : input.variants) {
-        const VaricVariantProperties props = VARIC_TRY(get_variant_properties(variant));
+        VARIC_TRY_ASSIGN(const VaricVariantProperties props, get_variant_properties(variant));
         if (props.disabled) continue;
 
         if (props.default_) {
@@ -135,7 +135,7 @@ Result<TokenStream> from_string_inner(const DeriveInput& input) {
             continue;
         }
 
-        const TokenStream params = VARIC_TRY(value_suffix.of(variant, props));
+        VARIC_TRY_ASSIGN(const TokenStream params, value_suffix.of(variant, props));
         const bool case_insensitive = props.ascii_case_insensitive.value_or(type_properties.ascii_case_insensitive);
 
         auto add_entry = [&](const TokenTree& key) {

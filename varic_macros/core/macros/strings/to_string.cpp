@@ -11,7 +11,7 @@ namespace varic {
 Result<TokenStream> to_string_inner(const DeriveInput& input) {
     const SplitGenerics g = split_for_impl(input.generics);
     if (!input.is_enum()) return non_enum_error();
-    const VaricTypeProperties type_properties = VARIC_TRY(get_type_properties(input));
+    VARIC_TRY_ASSIGN(const VaricTypeProperties type_properties, get_type_properties(input));
 
     const FieldWildcard wildcard;
     const Template name_arm("#name::#ident #params => ::std::string::String::from(#output)");
@@ -20,7 +20,7 @@ Result<TokenStream> to_string_inner(const DeriveInput& input) {
     TokenStream arms;
     std::size_t arm_count = 0;
     for (const Variant& variant : input.variants) {
-        const VaricVariantProperties props = VARIC_TRY(get_variant_properties(variant));
+        VARIC_TRY_ASSIGN(const VaricVariantProperties props, get_variant_properties(variant));
         if (props.disabled) continue;
 
         separate(arms);
