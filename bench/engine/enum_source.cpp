@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <variant>
 
 #include "syntax/lexer.h"
 
@@ -10,12 +9,13 @@ namespace varic::bench {
 namespace {
 
 TokenStream lexed(const std::string& source) {
-    auto tokens = lex(source);
-    if (auto* error = std::get_if<LexError>(&tokens)) {
-        std::fprintf(stderr, "engine_bench: `%s` does not lex: %s\n", source.c_str(), error->message.c_str());
+    Result<TokenStream> tokens = lex(source);
+    if (!tokens) {
+        std::fprintf(stderr, "engine_bench: `%s` does not lex: %s\n", source.c_str(),
+                     tokens.error().messages()[0].text.c_str());
         std::exit(1);
     }
-    return std::move(std::get<TokenStream>(tokens));
+    return std::move(tokens).value();
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <variant>
 
 #include "syntax/lexer.h"
 #include "syntax/literal.h"
@@ -45,7 +44,7 @@ bool is_one_literal(std::string_view text) {
         if (text.empty() || text[0] < '0' || text[0] > '9') return false;
     }
     auto lexed = lex(text);
-    const auto* tokens = std::get_if<TokenStream>(&lexed);
+    const auto* tokens = lexed ? &*lexed : nullptr;
     if (!tokens || tokens->size() != 1 || !(*tokens)[0].is_literal() || (*tokens)[0].text() != text) return false;
     if (text[0] == '"' || text[0] == 'r') return string_value(text).has_value();
     return true;

@@ -1,7 +1,5 @@
 #include "enum_model.h"
 
-#include <variant>
-
 #include "syntax/derive_input.h"
 #include "syntax/lexer.h"
 #include "syntax/printer.h"
@@ -46,7 +44,7 @@ void render_attrs(std::string& out, const std::vector<std::string>& attrs) {
 
 std::optional<EnumModel> EnumModel::from_source(std::string_view source) {
     auto lexed = lex(source);
-    const auto* tokens = std::get_if<TokenStream>(&lexed);
+    const auto* tokens = lexed ? &*lexed : nullptr;
     if (!tokens) return std::nullopt;
     Result<DeriveInput> parsed = parse_derive_input(*tokens);
     if (!parsed || !parsed->is_enum()) return std::nullopt;

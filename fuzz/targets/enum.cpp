@@ -11,7 +11,6 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -77,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string source = model.render();
     auto lexed = lex(source);
-    const auto* lexed_tokens = std::get_if<TokenStream>(&lexed);
+    const auto* lexed_tokens = lexed ? &*lexed : nullptr;
     if (!lexed_tokens) return 0;
     const TokenStream tokens = fuzz::with_fresh_spans(*lexed_tokens);
     const std::vector<std::uint8_t> records = fuzz::input_records(tokens);

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "../support/check.h"
 #include "../support/tokens.h"
@@ -32,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     check_escape_round_trip(text);
     auto lexed = lex(text);
-    const auto* tokens = std::get_if<TokenStream>(&lexed);
+    const auto* tokens = lexed ? &*lexed : nullptr;
     if (!tokens) return 0;
     const TokenStream input = fuzz::with_fresh_spans(*tokens);
     const fuzz::InputFacts facts = fuzz::InputFacts::of(input);

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <variant>
 
 #include "../support/tokens.h"
 #include "syntax/lexer.h"
@@ -23,7 +22,7 @@ int main(int argc, char** argv) {
         std::ifstream in(entry.path(), std::ios::binary);
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         auto lexed = varic::lex(text);
-        const auto* tokens = std::get_if<varic::TokenStream>(&lexed);
+        const auto* tokens = lexed ? &*lexed : nullptr;
         if (!tokens) continue;
         const auto records = varic::fuzz::input_records(varic::fuzz::with_fresh_spans(*tokens));
         std::ofstream out(fs::path(argv[2]) / entry.path().filename(), std::ios::binary);

@@ -1,7 +1,5 @@
 #include "metadata.h"
 
-#include <variant>
-
 #include "../syntax/lexer.h"
 #include "../syntax/literal.h"
 #include "../syntax/parse.h"
@@ -28,11 +26,9 @@ Result<TokenTree> parse_string_value(Cursor& input) {
 }
 
 Result<TokenStream> parse_crate_path(const TokenTree& literal) {
-    auto lexed = lex(*string_value(literal));
-    if (std::holds_alternative<LexError>(lexed))
-        return CompileError(Span::call_site(), "cannot parse string into token stream");
-    const TokenStream& tokens = std::get<TokenStream>(lexed);
-    Cursor cursor(tokens, Span::call_site());
+    const Result<TokenStream> lexed = lex(*string_value(literal));
+    if (!lexed) return CompileError(Span::call_site(), "cannot parse string into token stream");
+    Cursor cursor(*lexed, Span::call_site());
     VARIC_TRY_ASSIGN(TokenStream path, parse_path(cursor));
     if (!cursor.at_end()) return CompileError(Span::call_site(), "unexpected token");
     return path;

@@ -1,5 +1,7 @@
 #include "lexer.h"
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "limits.h"
@@ -43,19 +45,16 @@ class Lexer {
 public:
     explicit Lexer(std::string_view src) : src_(src) {}
 
-    std::variant<TokenStream, LexError> run() {
-        frames_.push_back({Delimiter::None, {}, 0});
+    Result<TokenStream> run() {
+        frames_.push_back({Delimiter::None, {}});
         while (true) {
-            const std::size_t start = pos_;
-            if (auto error = skip_trivia()) return *error;
-            if (pos_ < src_.size()) {
-                if (auto error = token()) return *error;
-            }
+            VARIC_TRY(skip_trivia());
+            if (pos_ < src_.size()) VARIC_TRY(token());
             // Doc comments count too: each one is an attribute's tokens.
-            if (count_ > kMaxTokens) return LexError{"more tokens than varic supports", start};
+            if (count_ > kMaxTokens) return failure("more tokens than varic supports");
             if (pos_ >= src_.size()) break;
         }
-        if (frames_.size() > 1) return LexError{"unclosed delimiter", frames_.back().start};
+        if (frames_.size() > 1) return failure("unclosed delimiter");
         return std::move(frames_.back().tokens);
     }
 
@@ -63,27 +62,20 @@ private:
     struct Frame {
         Delimiter delimiter;
         TokenStream tokens;
-        std::size_t start;
     };
+
+    // Where the text fails to lex does not matter to any caller: user text
+    // (a `crate` path) is reported at the call site, and a template that
+    // does not lex is an engine fault.
+    static CompileError failure(const char* why) { return CompileError(Span::call_site(), why); }
 
     char peek(std::size_t ahead = 0) const { return pos_ + ahead < src_.size() ? src_[pos_ + ahead] : '\0'; }
 
     // The code point at `at` and its length in bytes (0 for invalid UTF-8).
     std::pair<char32_t, std::size_t> code_point(std::size_t at) const {
-        if (at >= src_.size()) return {0, 0};
-        const auto b0 = static_cast<unsigned char>(src_[at]);
-        if (b0 < 0x80) return {b0, 1};
-        std::size_t len = b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : b0 >= 0xC0 ? 2 : 0;
-        if (len == 0 || b0 > 0xF4 || at + len > src_.size()) return {0, 0};
-        char32_t cp = b0 & (0x7F >> len);
-        for (std::size_t k = 1; k < len; ++k) {
-            const auto b = static_cast<unsigned char>(src_[at + k]);
-            if ((b & 0xC0) != 0x80) return {0, 0};
-            cp = (cp << 6) | (b & 0x3F);
-        }
-        static const char32_t min_for_len[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < min_for_len[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {0, 0};
-        return {cp, len};
+        const unicode::DecodedChar c = unicode::decode_at(src_, at);
+        if (!c.valid) return {0, 0};
+        return {c.code_point, c.length};
     }
 
     std::size_t ident_start_len(std::size_t at) const {
@@ -109,7 +101,7 @@ private:
         frames_.back().tokens.push_back(std::move(token));
     }
 
-    std::optional<LexError> skip_trivia() {
+    Status skip_trivia() {
         while (pos_ < src_.size()) {
             const char c = src_[pos_];
             if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v') {
@@ -152,7 +144,7 @@ private:
                     } else if (pos_ < src_.size()) {
                         ++pos_;
                     } else {
-                        return LexError{"unterminated block comment", start};
+                        return failure("unterminated block comment");
                     }
                 } while (depth > 0);
                 if (outer_doc || inner_doc) doc_attribute(src_.substr(start + 3, pos_ - start - 5), inner_doc);
@@ -160,7 +152,7 @@ private:
             }
             break;
         }
-        return std::nullopt;
+        return ok_status();
     }
 
     void doc_attribute(std::string_view text, bool inner) {
@@ -174,7 +166,7 @@ private:
         push(TokenTree::group(Delimiter::Bracket, std::move(body)));
     }
 
-    std::optional<LexError> token() {
+    Status token() {
         const char c = src_[pos_];
         switch (c) {
         case '(':
@@ -203,36 +195,36 @@ private:
             const std::size_t n = ident_len(pos_ + 2);
             push(TokenTree::ident(std::string(src_.substr(pos_, n + 2))));
             pos_ += n + 2;
-            return std::nullopt;
+            return ok_status();
         }
         if (std::size_t n = ident_len(pos_)) {
             push(TokenTree::ident(std::string(src_.substr(pos_, n))));
             pos_ += n;
-            return std::nullopt;
+            return ok_status();
         }
         if (is_punct_char(c)) {
             ++pos_;
             const bool joint = pos_ < src_.size() && is_punct_char(src_[pos_]);
             push(TokenTree::punct(c, joint ? Spacing::Joint : Spacing::Alone));
-            return std::nullopt;
+            return ok_status();
         }
-        return LexError{"unexpected character", pos_};
+        return failure("unexpected character");
     }
 
-    std::optional<LexError> open(Delimiter d) {
-        if (frames_.size() > kMaxNesting) return LexError{"delimiters nested too deeply", pos_};
-        frames_.push_back({d, {}, pos_});
+    Status open(Delimiter d) {
+        if (frames_.size() > kMaxNesting) return failure("delimiters nested too deeply");
+        frames_.push_back({d, {}});
         ++pos_;
-        return std::nullopt;
+        return ok_status();
     }
 
-    std::optional<LexError> close(Delimiter d) {
-        if (frames_.size() == 1 || frames_.back().delimiter != d) return LexError{"unexpected closing delimiter", pos_};
+    Status close(Delimiter d) {
+        if (frames_.size() == 1 || frames_.back().delimiter != d) return failure("unexpected closing delimiter");
         Frame frame = std::move(frames_.back());
         frames_.pop_back();
         push(TokenTree::group(d, std::move(frame.tokens)));
         ++pos_;
-        return std::nullopt;
+        return ok_status();
     }
 
     // Reads an optional identifier suffix after a literal ending at pos_.
@@ -243,35 +235,36 @@ private:
     void emit_literal(std::size_t start) { push(TokenTree::literal(std::string(src_.substr(start, pos_ - start)))); }
 
     // A quoted string or byte string starting with its `"` at `quote`.
-    std::optional<LexError> quoted(std::size_t start, std::size_t quote) {
+    Status quoted(std::size_t start, std::size_t quote) {
         std::size_t i = quote + 1;
         while (i < src_.size() && src_[i] != '"') {
             if (src_[i] == '\\') ++i;
             ++i;
         }
-        if (i >= src_.size()) return LexError{"unterminated string literal", start};
+        if (i >= src_.size()) return failure("unterminated string literal");
         pos_ = i + 1;
         suffix();
         emit_literal(start);
-        return std::nullopt;
+        return ok_status();
     }
 
     // A raw string starting with the `r` at `r_at`.
-    std::optional<LexError> raw(std::size_t start, std::size_t r_at) {
+    Status raw(std::size_t start, std::size_t r_at) {
         std::size_t i = r_at + 1;
         std::size_t hashes = 0;
         while (i < src_.size() && src_[i] == '#') ++hashes, ++i;
-        if (i >= src_.size() || src_[i] != '"') return LexError{"malformed raw string", start};
+        if (i >= src_.size() || src_[i] != '"') return failure("malformed raw string");
         const std::string closing = "\"" + std::string(hashes, '#');
         const std::size_t end = src_.find(closing, i + 1);
-        if (end == std::string_view::npos) return LexError{"unterminated raw string", start};
+        if (end == std::string_view::npos) return failure("unterminated raw string");
         pos_ = end + closing.size();
         suffix();
         emit_literal(start);
-        return std::nullopt;
+        return ok_status();
     }
 
-    std::optional<std::optional<LexError>> prefixed_literal() {
+    // Nothing when no prefixed literal starts here.
+    std::optional<Status> prefixed_literal() {
         const std::size_t start = pos_;
         const char c = src_[pos_];
         const char n1 = peek(1), n2 = peek(2);
@@ -283,25 +276,25 @@ private:
     }
 
     // A character or byte literal whose opening quote is at `quote`.
-    std::optional<LexError> character(std::size_t start, std::size_t quote) {
+    Status character(std::size_t start, std::size_t quote) {
         std::size_t i = quote + 1;
         if (i < src_.size() && src_[i] == '\\') {
             i += 2;
             while (i < src_.size() && src_[i] != '\'' && src_[i] != '\n') ++i;
         } else {
             auto [cp, len] = code_point(i);
-            if (len == 0) return LexError{"malformed character literal", start};
+            if (len == 0) return failure("malformed character literal");
             i += len;
         }
-        if (i >= src_.size() || src_[i] != '\'') return LexError{"unterminated character literal", start};
+        if (i >= src_.size() || src_[i] != '\'') return failure("unterminated character literal");
         pos_ = i + 1;
         suffix();
         emit_literal(start);
-        return std::nullopt;
+        return ok_status();
     }
 
     // `'`: a character literal, or a lifetime (`'` joint with an identifier).
-    std::optional<LexError> quote_mark() {
+    Status quote_mark() {
         const std::size_t start = pos_;
         if (peek(1) == '\\') return character(start, pos_);
         auto [cp, len] = code_point(pos_ + 1);
@@ -312,14 +305,14 @@ private:
             n = ident_len(name_at + 2) + 2;
         else
             n = ident_len(name_at);
-        if (n == 0) return LexError{"unexpected character", start};
+        if (n == 0) return failure("unexpected character");
         push(TokenTree::punct('\'', Spacing::Joint));
         push(TokenTree::ident(std::string(src_.substr(name_at, n))));
         pos_ = name_at + n;
-        return std::nullopt;
+        return ok_status();
     }
 
-    std::optional<LexError> number() {
+    Status number() {
         const std::size_t start = pos_;
         auto digits = [&](auto accept) {
             while (pos_ < src_.size() && (accept(src_[pos_]) || src_[pos_] == '_')) ++pos_;
@@ -341,7 +334,7 @@ private:
                 digits(bin);
             suffix();
             emit_literal(start);
-            return std::nullopt;
+            return ok_status();
         }
         digits(dec);
         // A fraction: `1.5`, or `1.` when no identifier, `.` or digit follows.
@@ -357,7 +350,7 @@ private:
         }
         suffix();
         emit_literal(start);
-        return std::nullopt;
+        return ok_status();
     }
 
     std::string_view src_;
@@ -368,6 +361,6 @@ private:
 
 }  // namespace
 
-std::variant<TokenStream, LexError> lex(std::string_view source) { return Lexer(source).run(); }
+Result<TokenStream> lex(std::string_view source) { return Lexer(source).run(); }
 
 }  // namespace varic

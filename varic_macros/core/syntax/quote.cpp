@@ -7,10 +7,11 @@
 namespace varic {
 
 Template::Template(std::string_view source) {
-    auto lexed = lex(source);
-    if (auto* error = std::get_if<LexError>(&lexed))
-        throw std::logic_error("template does not lex: " + error->message + ": " + std::string(source));
-    nodes_ = compile(std::get<TokenStream>(lexed), names_);
+    const Result<TokenStream> lexed = lex(source);
+    if (!lexed)
+        throw std::logic_error("template does not lex: " + lexed.error().messages()[0].text + ": " +
+                               std::string(source));
+    nodes_ = compile(*lexed, names_);
 }
 
 std::vector<Template::Node> Template::compile(Tokens tokens, std::vector<std::string>& names) {

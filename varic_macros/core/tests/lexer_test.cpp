@@ -36,9 +36,9 @@ std::string describe(Tokens tokens) {
 }
 
 std::string lexed(std::string_view source) {
-    auto result = lex(source);
-    if (auto* e = std::get_if<LexError>(&result)) return "error: " + e->message;
-    return describe(std::get<TokenStream>(result));
+    const Result<TokenStream> result = lex(source);
+    if (!result) return "error: " + result.error().messages()[0].text;
+    return describe(*result);
 }
 
 TEST(Lexer, EveryTokenForm) {

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "abi.h"
@@ -245,9 +244,8 @@ TEST(Limits, PastALimitAMalformedBufferIsStillRefused) {
 }
 
 std::string lex_error(std::string_view source) {
-    auto lexed = lex(source);
-    if (auto* error = std::get_if<LexError>(&lexed)) return error->message;
-    return "";
+    const Result<TokenStream> lexed = lex(source);
+    return lexed ? "" : lexed.error().messages()[0].text;
 }
 
 TEST(Limits, TheLexerBoundsTokensAsTheDecoderDoes) {

@@ -26,9 +26,9 @@ TokenStream renumber(Tokens tokens, std::uint32_t& next) {
 }
 
 TokenStream lex_or_fail(std::string_view source) {
-    auto lexed = lex(source);
-    if (auto* e = std::get_if<LexError>(&lexed)) throw std::runtime_error("test source does not lex: " + e->message);
-    return std::get<TokenStream>(lexed);
+    Result<TokenStream> lexed = lex(source);
+    if (!lexed) throw std::runtime_error("test source does not lex: " + lexed.error().messages()[0].text);
+    return std::move(lexed).value();
 }
 
 char open_char(Delimiter d) {
