@@ -55,6 +55,7 @@ struct Case {
 
 void expansion(benchmark::State& state, Case c) {
     const std::vector<std::uint8_t>& input = input_for(c.shape, c.variants);
+    const std::string_view derive = derive_entry(c.derive).name;
 
     // One expansion before the timed ones: its output is checked, and its
     // heap peak measured.
@@ -63,7 +64,7 @@ void expansion(benchmark::State& state, Case c) {
     {
         const HeapPeak heap;
         varic_bytes out{nullptr, 0};
-        const int32_t status = varic_expand(static_cast<std::uint32_t>(c.derive), input.data(), input.size(), &out);
+        const int32_t status = varic_expand(derive.data(), derive.size(), input.data(), input.size(), &out);
         peak = static_cast<double>(heap.bytes() + out.len);
         if (status != VARIC_OK) {
             const std::string message(reinterpret_cast<const char*>(out.ptr), out.len);
@@ -81,7 +82,7 @@ void expansion(benchmark::State& state, Case c) {
 
     for (auto _ : state) {
         varic_bytes out{nullptr, 0};
-        benchmark::DoNotOptimize(varic_expand(static_cast<std::uint32_t>(c.derive), input.data(), input.size(), &out));
+        benchmark::DoNotOptimize(varic_expand(derive.data(), derive.size(), input.data(), input.size(), &out));
         varic_free(out);
     }
 

@@ -12,8 +12,8 @@ namespace varic::fuzz {
 
 class Reply {
 public:
-    Reply(std::uint32_t derive, const std::uint8_t* data, std::size_t size)
-        : status_(varic_expand(derive, data, size, &out_)) {}
+    Reply(std::string_view derive, const std::uint8_t* data, std::size_t size)
+        : status_(varic_expand(derive.data(), derive.size(), data, size, &out_)) {}
     ~Reply() { varic_free(out_); }
     Reply(const Reply&) = delete;
     Reply& operator=(const Reply&) = delete;

@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Past a limit the tokens are not kept, but the error may be at any of them.
     facts.spans.insert(input.spans.begin(), input.spans.end());
     for (std::uint32_t derive = 0; derive < kDeriveCount; ++derive) {
-        const fuzz::Reply reply(derive, data, size);
         const std::string name(derive_entry(derive).name);
+        const fuzz::Reply reply(name, data, size);
         if (!input.error.empty()) {
             if (reply.status() != VARIC_FAILED || !reply.text().starts_with("malformed token buffer"))
                 fuzz::fault(name + ": a malformed buffer (" + input.error + ") was not refused", hex(bytes));
@@ -54,10 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (std::string problem = fuzz::check_output(output.tokens, facts); !problem.empty())
             fuzz::fault(name + ": " + problem, to_string(output.tokens));
     }
-    for (std::uint32_t derive : {static_cast<std::uint32_t>(kDeriveCount), 0xFFFFFFFFu}) {
-        const fuzz::Reply reply(derive, data, size);
+    for (std::string_view unknown : {"", "enumstring", "EnumStringX"}) {
+        const fuzz::Reply reply(unknown, data, size);
         if (reply.status() != VARIC_FAILED || reply.text().empty())
-            fuzz::fault("an unknown derive was not refused", std::to_string(derive));
+            fuzz::fault("an unknown derive was not refused", std::string(unknown));
     }
     return 0;
 }

@@ -82,8 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::uint8_t> records = fuzz::input_records(tokens);
     const fuzz::InputFacts facts = fuzz::InputFacts::of(tokens);
     for (std::uint32_t derive = 0; derive < kDeriveCount; ++derive) {
-        const fuzz::Reply reply(derive, records.data(), records.size());
         const std::string name(derive_entry(derive).name);
+        const fuzz::Reply reply(name, records.data(), records.size());
         if (reply.status() != VARIC_OK) fuzz::fault(name + ": failed: " + std::string(reply.text()), source);
         const fuzz::ReadRecords output = fuzz::read_records(reply.bytes(), fuzz::RecordFormat::Output);
         if (!output.error.empty()) fuzz::fault(name + ": malformed output records: " + output.error, source);

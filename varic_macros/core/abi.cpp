@@ -12,7 +12,7 @@
 
 #include "lib.h"
 #include "syntax/compile_error.h"
-#include "syntax/derive_input.h"
+#include "syntax/fault.h"
 #include "syntax/limits.h"
 #include "syntax/unicode.h"
 
@@ -64,112 +64,127 @@ bool is_punct_char(std::uint8_t c) {
     return c != 0 && chars.find(static_cast<char>(c)) != std::string_view::npos;
 }
 
-// What the input records decode to: the item's tokens; or, for well-formed
-// records that exceed a limit, the compile error at the token where the
-// limit was crossed; or, for records that are not well-formed, why not.
-struct Decoded {
-    TokenStream tokens;
-    std::optional<CompileError> limit;
-    std::string malformed;
-};
+// Reads the input records into the item's tokens.
+//
+// Every record is read, also past a limit, so that a malformed buffer is
+// always told apart from a well-formed one that is too large; past a limit
+// nothing is built any more, only the group balance is followed. A
+// malformed buffer is the bridge's fault, not the user's: it throws Fault.
+class Decoder {
+public:
+    Decoder(const std::uint8_t* data, std::size_t size) : in_(data, size) {
+        if (!data && size != 0) malformed("no data");
+        stack_.push_back({Delimiter::None, {}, {}, {}, 0});
+    }
 
-// Reads every record, also past a limit, so that a malformed buffer is
-// always told apart from a well-formed one that is too large. Past a limit
-// nothing is built any more: only the group balance is followed.
-Decoded decode(const std::uint8_t* data, std::size_t size) {
-    Decoded result;
-    Reader in(data, size);
-    std::vector<OpenGroup> stack;
-    stack.push_back({Delimiter::None, {}, {}, {}, 0});
+    // The item's tokens, or the compile error at the token where the first
+    // limit was crossed.
+    Result<TokenStream> run() && {
+        while (!in_.done()) record(*in_.byte());
+        if (depth_ != 0) malformed("unclosed group");
+        if (!within_limits_) return std::move(within_limits_).error();
+        return std::move(pending_);
+    }
+
+private:
+    [[noreturn]] static void malformed(const char* why) { throw Fault(std::string("malformed token buffer: ") + why); }
+
+    void record(std::uint8_t kind) {
+        switch (kind) {
+        case kIdent:
+            return ident();
+        case kPunct:
+            return punct();
+        case kLiteral:
+            return literal();
+        case kOpen:
+            return open();
+        case kClose:
+            return close();
+        default:
+            malformed("unknown record");
+        }
+    }
+
+    void ident() {
+        auto span = in_.u32();
+        auto text = span ? in_.text() : std::nullopt;
+        if (!text || text->empty() || !unicode::is_valid_utf8(*text)) malformed("identifier");
+        count(Span{*span});
+        if (building()) pending_.push_back(TokenTree::ident(std::move(*text), Span{*span}));
+    }
+
+    void punct() {
+        auto span = in_.u32();
+        auto ch = span ? in_.byte() : std::nullopt;
+        auto spacing = ch ? in_.byte() : std::nullopt;
+        if (!spacing || *spacing > 1 || !is_punct_char(*ch)) malformed("punctuation");
+        count(Span{*span});
+        if (building())
+            pending_.push_back(TokenTree::punct(static_cast<char>(*ch), static_cast<Spacing>(*spacing), Span{*span}));
+    }
+
+    void literal() {
+        auto span = in_.u32();
+        auto text = span ? in_.text() : std::nullopt;
+        if (!text || text->empty() || !unicode::is_valid_utf8(*text)) malformed("literal");
+        count(Span{*span});
+        if (building()) pending_.push_back(TokenTree::literal(std::move(*text), Span{*span}, Span{*span}));
+    }
+
+    void open() {
+        auto delimiter = in_.byte();
+        auto span = delimiter ? in_.u32() : std::nullopt;
+        auto open = span ? in_.u32() : std::nullopt;
+        auto close = open ? in_.u32() : std::nullopt;
+        if (!close || *delimiter > 3) malformed("group");
+        count(Span{*open});
+        // At the opening delimiter alone: the group itself may reach to the
+        // end of the item.
+        if (++depth_ > kMaxNesting && building())
+            exceeded(CompileError(Span{*open}, "the item nests delimiters more deeply than varic supports (" +
+                                                   std::to_string(kMaxNesting) + " levels)"));
+        if (building())
+            stack_.push_back(
+                {static_cast<Delimiter>(*delimiter), Span{*span}, Span{*open}, Span{*close}, pending_.size()});
+    }
+
+    void close() {
+        if (depth_ == 0) malformed("unbalanced group");
+        --depth_;
+        if (!building()) return;
+        const OpenGroup group = stack_.back();
+        stack_.pop_back();
+        const auto first = pending_.begin() + static_cast<std::ptrdiff_t>(group.first);
+        TokenStream tokens(std::make_move_iterator(first), std::make_move_iterator(pending_.end()));
+        pending_.erase(first, pending_.end());
+        pending_.push_back(TokenTree::group(group.delimiter, std::move(tokens), group.span, group.open, group.close));
+    }
+
+    // Counts one more token; once the item holds more than varic supports,
+    // the error is at the first token past the limit.
+    void count(Span span) {
+        if (building() && ++count_ > kMaxTokens)
+            exceeded(CompileError(span,
+                                  "the item has more tokens than varic supports (" + std::to_string(kMaxTokens) + ")"));
+    }
+
+    void exceeded(CompileError error) {
+        within_limits_ = std::move(error);
+        stack_.clear();
+    }
+    bool building() const { return within_limits_.ok(); }
+
+    Reader in_;
+    std::vector<OpenGroup> stack_;
     // The tokens of every open group, innermost last; a group's tokens move
     // out when it closes, so each group's storage is allocated once, at its
     // size.
-    TokenStream pending;
-    std::size_t depth = 0;
-    std::size_t count = 0;
-    auto fail = [&](const char* why) {
-        result.malformed = std::string("malformed token buffer: ") + why;
-        result.tokens.clear();
-        return std::move(result);
-    };
-    // Counts one more token; once the item holds more than varic supports,
-    // the error is at the first token past the limit.
-    auto counted = [&](Span span) {
-        if (result.limit || ++count <= kMaxTokens) return;
-        result.limit =
-            CompileError(span, "the item has more tokens than varic supports (" + std::to_string(kMaxTokens) + ")");
-        stack.clear();
-    };
-    while (!in.done()) {
-        const std::uint8_t kind = *in.byte();
-        switch (kind) {
-        case kIdent: {
-            auto span = in.u32();
-            auto text = span ? in.text() : std::nullopt;
-            if (!text || text->empty() || !unicode::is_valid_utf8(*text)) return fail("identifier");
-            counted(Span{*span});
-            if (!result.limit) pending.push_back(TokenTree::ident(std::move(*text), Span{*span}));
-            break;
-        }
-        case kPunct: {
-            auto span = in.u32();
-            auto ch = span ? in.byte() : std::nullopt;
-            auto spacing = ch ? in.byte() : std::nullopt;
-            if (!spacing || *spacing > 1 || !is_punct_char(*ch)) return fail("punctuation");
-            counted(Span{*span});
-            if (!result.limit)
-                pending.push_back(
-                    TokenTree::punct(static_cast<char>(*ch), static_cast<Spacing>(*spacing), Span{*span}));
-            break;
-        }
-        case kLiteral: {
-            auto span = in.u32();
-            auto text = span ? in.text() : std::nullopt;
-            if (!text || text->empty() || !unicode::is_valid_utf8(*text)) return fail("literal");
-            counted(Span{*span});
-            if (!result.limit) pending.push_back(TokenTree::literal(std::move(*text), Span{*span}, Span{*span}));
-            break;
-        }
-        case kOpen: {
-            auto delimiter = in.byte();
-            auto span = delimiter ? in.u32() : std::nullopt;
-            auto open = span ? in.u32() : std::nullopt;
-            auto close = open ? in.u32() : std::nullopt;
-            if (!close || *delimiter > 3) return fail("group");
-            counted(Span{*open});
-            if (++depth > kMaxNesting && !result.limit) {
-                // At the opening delimiter alone: the group itself may reach
-                // to the end of the item.
-                result.limit = CompileError(Span{*open}, "the item nests delimiters more deeply than varic supports (" +
-                                                             std::to_string(kMaxNesting) + " levels)");
-                stack.clear();
-            }
-            if (!result.limit)
-                stack.push_back(
-                    {static_cast<Delimiter>(*delimiter), Span{*span}, Span{*open}, Span{*close}, pending.size()});
-            break;
-        }
-        case kClose: {
-            if (depth == 0) return fail("unbalanced group");
-            --depth;
-            if (result.limit) break;
-            const OpenGroup group = stack.back();
-            stack.pop_back();
-            const auto first = pending.begin() + static_cast<std::ptrdiff_t>(group.first);
-            TokenStream tokens(std::make_move_iterator(first), std::make_move_iterator(pending.end()));
-            pending.erase(first, pending.end());
-            pending.push_back(
-                TokenTree::group(group.delimiter, std::move(tokens), group.span, group.open, group.close));
-            break;
-        }
-        default:
-            return fail("unknown record");
-        }
-    }
-    if (depth != 0) return fail("unclosed group");
-    if (!result.limit) result.tokens = std::move(pending);
-    return result;
-}
+    TokenStream pending_;
+    std::size_t depth_ = 0;
+    std::size_t count_ = 0;
+    Status within_limits_ = ok_status();
+};
 
 class Writer {
 public:
@@ -241,35 +256,29 @@ int32_t failed(varic_bytes* out, std::string_view message) noexcept {
     return VARIC_FAILED;
 }
 
-// The span an error about the whole derive output points at: the item's
-// name, or the call site when the item does not parse.
-Span item_name_span(Tokens input) {
-    Result<DeriveInput> parsed = parse_derive_input(input);
-    return parsed ? parsed->ident.span() : Span::call_site();
-}
-
 }  // namespace
 }  // namespace varic
 
-extern "C" int32_t varic_expand(uint32_t derive, const uint8_t* input, size_t input_len, varic_bytes* out) {
+extern "C" int32_t varic_expand(const char* derive, size_t derive_len, const uint8_t* input, size_t input_len,
+                                varic_bytes* out) {
     using namespace varic;
     if (!out) return VARIC_FAILED;
     *out = varic_bytes{nullptr, 0};
     try {
-        if (derive >= kDeriveCount) return failed(out, "unknown derive " + std::to_string(derive));
-        if (!input && input_len != 0) return failed(out, "malformed token buffer: no data");
-        Decoded decoded = decode(input, input_len);
-        if (!decoded.malformed.empty()) return failed(out, decoded.malformed);
+        const std::string_view name = derive ? std::string_view(derive, derive_len) : std::string_view();
+        const std::optional<std::size_t> row = find_derive(name);
+        if (!row) return failed(out, "unknown derive `" + std::string(name) + "`");
+        Result<TokenStream> decoded = Decoder(input, input_len).run();
         Writer writer;
-        if (decoded.limit) {
-            encode(writer, render(*decoded.limit));
+        if (!decoded) {
+            encode(writer, render(decoded.error()));
         } else {
-            const TokenStream output = expand(derive, decoded.tokens);
+            Span item_name;
+            const TokenStream output = expand(*row, *decoded, &item_name);
             encode(writer, output);
             if (writer.full()) {
-                const CompileError error(item_name_span(decoded.tokens),
-                                         "the derive's output is larger than varic supports (" +
-                                             std::to_string(kMaxOutputBytes >> 20) + " MiB)");
+                const CompileError error(item_name, "the derive's output is larger than varic supports (" +
+                                                        std::to_string(kMaxOutputBytes >> 20) + " MiB)");
                 writer = Writer();
                 encode(writer, render(error));
             }
@@ -278,6 +287,8 @@ extern "C" int32_t varic_expand(uint32_t derive, const uint8_t* input, size_t in
         if (!writer.bytes().empty() && !out->ptr)
             return failed(out, "varic ran out of memory while expanding the derive");
         return VARIC_OK;
+    } catch (const Fault& fault) {
+        return failed(out, fault.what());
     } catch (const std::bad_alloc&) {
         return failed(out, "varic ran out of memory while expanding the derive");
     } catch (const std::exception& e) {

@@ -44,16 +44,20 @@ typedef struct varic_bytes {
 enum {
     // `out` holds the output token records.
     VARIC_OK = 0,
-    // `out` holds a UTF-8 message: the engine could not expand at all (a
+    // `out` holds a UTF-8 message: the engine could not expand at all, by a
+    // fault of varic and never of the user's code (an unknown derive name, a
     // malformed input buffer, an internal fault). The bridge panics with it,
-    // which the compiler reports as a failed derive.
+    // which the compiler reports as a failed derive. Errors in the user's
+    // code are answered with VARIC_OK and `::core::compile_error!`
+    // invocations in the output.
     VARIC_FAILED = 1,
 };
 
-// Runs the derive numbered `derive` (its row in the declaration table,
-// counted from 0) on the input token records. Never throws, never aborts.
-// The caller releases `out` with varic_free.
-int32_t varic_expand(uint32_t derive, const uint8_t* input, size_t input_len, varic_bytes* out);
+// Runs the derive named `derive` on the input token records: `derive_len`
+// bytes (no terminating NUL needed) holding the name the derive is declared
+// with, such as "EnumString". Never throws, never aborts. The caller
+// releases `out` with varic_free.
+int32_t varic_expand(const char* derive, size_t derive_len, const uint8_t* input, size_t input_len, varic_bytes* out);
 
 void varic_free(varic_bytes bytes);
 

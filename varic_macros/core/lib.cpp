@@ -66,6 +66,12 @@ void write_line(const std::string& text) {
 
 const DeriveEntry& derive_entry(std::size_t index) { return kTable[index]; }
 
+std::optional<std::size_t> find_derive(std::string_view name) {
+    for (std::size_t row = 0; row < kDeriveCount; ++row)
+        if (kTable[row].name == name) return row;
+    return std::nullopt;
+}
+
 void debug_print_generated(const DeriveInput& input, Tokens output) {
     const char* value = std::getenv("VARIC_DEBUG");
     if (!value || !unicode::is_valid_utf8(value)) return;
@@ -74,8 +80,9 @@ void debug_print_generated(const DeriveInput& input, Tokens output) {
     if (setting == input.ident.text()) write_line(to_string(output));
 }
 
-TokenStream expand(std::size_t derive, Tokens input) {
+TokenStream expand(std::size_t derive, Tokens input, Span* item_name) {
     Result<DeriveInput> parsed = parse_derive_input(input);
+    if (item_name) *item_name = parsed ? parsed->ident.span() : Span::call_site();
     if (!parsed) return render(parsed.error());
     Result<TokenStream> generated = kTable[derive].generate(*parsed);
     TokenStream output = generated ? std::move(generated).value() : render(generated.error());

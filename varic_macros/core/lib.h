@@ -3,6 +3,7 @@
 #define VARIC_LIB_H
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "syntax/derive_input.h"
@@ -21,11 +22,15 @@ struct DeriveEntry {
 // The eighteen derives, in declaration order.
 inline constexpr std::size_t kDeriveCount = 18;
 const DeriveEntry& derive_entry(std::size_t index);
+// The row of the derive declared as `name` (such as "EnumString").
+std::optional<std::size_t> find_derive(std::string_view name);
 
 // Parses the item, runs the derive's generator, renders an error as
 // compile-error tokens and hands the output to the debug print. A parse
-// failure is answered with the parser's error alone.
-TokenStream expand(std::size_t derive, Tokens input);
+// failure is answered with the parser's error alone. `item_name`, when
+// given, receives the span of the item's name (the call site when the item
+// does not parse): where an error about the output as a whole points.
+TokenStream expand(std::size_t derive, Tokens input, Span* item_name = nullptr);
 
 // Writes the output and a newline to standard output when VARIC_DEBUG is
 // "1" or the item's name.

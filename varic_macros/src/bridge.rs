@@ -37,12 +37,18 @@ const VARIC_OK: i32 = 0;
 const VARIC_FAILED: i32 = 1;
 
 extern "C" {
-    fn varic_expand(derive: u32, input: *const u8, input_len: usize, out: *mut VaricBytes) -> i32;
+    fn varic_expand(
+        derive: *const u8,
+        derive_len: usize,
+        input: *const u8,
+        input_len: usize,
+        out: *mut VaricBytes,
+    ) -> i32;
     fn varic_free(bytes: VaricBytes);
 }
 
-/// Runs the derive in row `derive` of the declaration table on `input`.
-pub(crate) fn expand(derive: u32, input: TokenStream) -> TokenStream {
+/// Runs the derive declared as `derive` on `input`.
+pub(crate) fn expand(derive: &str, input: TokenStream) -> TokenStream {
     let mut encoder = Encoder::new();
     encoder.encode(input);
     let reply = EngineReply::call(derive, &encoder.buffer);
@@ -67,14 +73,23 @@ struct EngineReply {
 }
 
 impl EngineReply {
-    fn call(derive: u32, input: &[u8]) -> Self {
+    fn call(derive: &str, input: &[u8]) -> Self {
         let mut out = VaricBytes {
             ptr: std::ptr::null_mut(),
             len: 0,
         };
-        // SAFETY: `input` is valid for `input.len()` bytes for the whole call,
-        // and `out` is a valid place for the engine to write its buffer to.
-        let status = unsafe { varic_expand(derive, input.as_ptr(), input.len(), &mut out) };
+        // SAFETY: `derive` and `input` are valid for their lengths for the
+        // whole call, and `out` is a valid place for the engine to write its
+        // buffer to.
+        let status = unsafe {
+            varic_expand(
+                derive.as_ptr(),
+                derive.len(),
+                input.as_ptr(),
+                input.len(),
+                &mut out,
+            )
+        };
         EngineReply { status, out }
     }
 

@@ -3,8 +3,7 @@
 //!
 //! The C++ engine under `core/` parses the input and builds the output; this
 //! crate declares the derives and carries the tokens across (see `bridge`).
-//! Each entry point passes its row in the declaration order below to the
-//! engine.
+//! Each entry point names its derive to the engine as it is declared here.
 
 #![warn(missing_docs)]
 
@@ -18,19 +17,19 @@ use proc_macro::TokenStream;
 #[doc = include_str!("docs/enum_string.md")]
 #[proc_macro_derive(EnumString, attributes(varic))]
 pub fn from_string(input: TokenStream) -> TokenStream {
-    bridge::expand(0, input)
+    bridge::expand("EnumString", input)
 }
 
 #[doc = include_str!("docs/as_ref_str.md")]
 #[proc_macro_derive(AsRefStr, attributes(varic))]
 pub fn as_ref_str(input: TokenStream) -> TokenStream {
-    bridge::expand(1, input)
+    bridge::expand("AsRefStr", input)
 }
 
 #[doc = include_str!("docs/variant_names.md")]
 #[proc_macro_derive(VariantNames, attributes(varic))]
 pub fn variant_names(input: TokenStream) -> TokenStream {
-    bridge::expand(2, input)
+    bridge::expand("VariantNames", input)
 }
 
 #[doc = include_str!("docs/enum_variant_names.md")]
@@ -40,13 +39,13 @@ pub fn variant_names(input: TokenStream) -> TokenStream {
 )]
 #[proc_macro_derive(EnumVariantNames, attributes(varic))]
 pub fn variant_names_deprecated(input: TokenStream) -> TokenStream {
-    bridge::expand(3, input)
+    bridge::expand("EnumVariantNames", input)
 }
 
 #[doc = include_str!("docs/variant_array.md")]
 #[proc_macro_derive(VariantArray, attributes(varic))]
 pub fn static_variants_array(input: TokenStream) -> TokenStream {
-    bridge::expand(4, input)
+    bridge::expand("VariantArray", input)
 }
 
 #[doc = include_str!("docs/as_static_str.md")]
@@ -56,13 +55,13 @@ pub fn static_variants_array(input: TokenStream) -> TokenStream {
 )]
 #[proc_macro_derive(AsStaticStr, attributes(varic))]
 pub fn as_static_str(input: TokenStream) -> TokenStream {
-    bridge::expand(5, input)
+    bridge::expand("AsStaticStr", input)
 }
 
 #[doc = include_str!("docs/into_static_str.md")]
 #[proc_macro_derive(IntoStaticStr, attributes(varic))]
 pub fn into_static_str(input: TokenStream) -> TokenStream {
-    bridge::expand(6, input)
+    bridge::expand("IntoStaticStr", input)
 }
 
 #[doc = include_str!("docs/to_string.md")]
@@ -72,65 +71,65 @@ pub fn into_static_str(input: TokenStream) -> TokenStream {
 )]
 #[proc_macro_derive(ToString, attributes(varic))]
 pub fn to_string(input: TokenStream) -> TokenStream {
-    bridge::expand(7, input)
+    bridge::expand("ToString", input)
 }
 
 #[doc = include_str!("docs/display.md")]
 #[proc_macro_derive(Display, attributes(varic))]
 pub fn display(input: TokenStream) -> TokenStream {
-    bridge::expand(8, input)
+    bridge::expand("Display", input)
 }
 
 #[doc = include_str!("docs/enum_iter.md")]
 #[proc_macro_derive(EnumIter, attributes(varic))]
 pub fn enum_iter(input: TokenStream) -> TokenStream {
-    bridge::expand(9, input)
+    bridge::expand("EnumIter", input)
 }
 
 #[doc = include_str!("docs/enum_is.md")]
 #[proc_macro_derive(EnumIs, attributes(varic))]
 pub fn enum_is(input: TokenStream) -> TokenStream {
-    bridge::expand(10, input)
+    bridge::expand("EnumIs", input)
 }
 
 #[doc = include_str!("docs/enum_try_as.md")]
 #[proc_macro_derive(EnumTryAs, attributes(varic))]
 pub fn enum_try_as(input: TokenStream) -> TokenStream {
-    bridge::expand(11, input)
+    bridge::expand("EnumTryAs", input)
 }
 
 #[doc = include_str!("docs/enum_table.md")]
 #[proc_macro_derive(EnumTable, attributes(varic))]
 pub fn enum_table(input: TokenStream) -> TokenStream {
-    bridge::expand(12, input)
+    bridge::expand("EnumTable", input)
 }
 
 #[doc = include_str!("docs/from_repr.md")]
 #[proc_macro_derive(FromRepr, attributes(varic))]
 pub fn from_repr(input: TokenStream) -> TokenStream {
-    bridge::expand(13, input)
+    bridge::expand("FromRepr", input)
 }
 
 #[doc = include_str!("docs/enum_message.md")]
 #[proc_macro_derive(EnumMessage, attributes(varic))]
 pub fn enum_messages(input: TokenStream) -> TokenStream {
-    bridge::expand(14, input)
+    bridge::expand("EnumMessage", input)
 }
 
 #[doc = include_str!("docs/enum_property.md")]
 #[proc_macro_derive(EnumProperty, attributes(varic))]
 pub fn enum_properties(input: TokenStream) -> TokenStream {
-    bridge::expand(15, input)
+    bridge::expand("EnumProperty", input)
 }
 
 #[doc = include_str!("docs/enum_discriminants.md")]
 #[proc_macro_derive(EnumDiscriminants, attributes(varic, varic_discriminants))]
 pub fn enum_discriminants(input: TokenStream) -> TokenStream {
-    bridge::expand(16, input)
+    bridge::expand("EnumDiscriminants", input)
 }
 
 #[doc = include_str!("docs/enum_count.md")]
 #[proc_macro_derive(EnumCount, attributes(varic))]
 pub fn enum_count(input: TokenStream) -> TokenStream {
-    bridge::expand(17, input)
+    bridge::expand("EnumCount", input)
 }

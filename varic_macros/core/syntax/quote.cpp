@@ -1,16 +1,13 @@
 #include "quote.h"
 
-#include <stdexcept>
-
+#include "fault.h"
 #include "lexer.h"
 
 namespace varic {
 
 Template::Template(std::string_view source) {
     const Result<TokenStream> lexed = lex(source);
-    if (!lexed)
-        throw std::logic_error("template does not lex: " + lexed.error().messages()[0].text + ": " +
-                               std::string(source));
+    if (!lexed) throw Fault("template does not lex: " + lexed.error().messages()[0].text + ": " + std::string(source));
     nodes_ = compile(*lexed, names_);
 }
 
@@ -92,7 +89,7 @@ void Template::expand_into(TokenStream& out, std::initializer_list<Binding> bind
         }
     }
     for (std::size_t k = 0; k < names_.size(); ++k)
-        if (!bound[k]) throw std::logic_error("template placeholder #" + names_[k] + " is not bound");
+        if (!bound[k]) throw Fault("template placeholder #" + names_[k] + " is not bound");
     expand_nodes(out, nodes_, slots);
 }
 

@@ -28,8 +28,9 @@ struct Binding {
 
 class Template {
 public:
-    // A template that does not lex is a fault of the engine; it throws
-    // std::logic_error, which the entry reports as a failed expansion.
+    // A template that does not lex, or an expansion that leaves one of its
+    // placeholders unbound, is a fault of the engine: it throws Fault
+    // (fault.h), which the entry reports as a failed expansion.
     explicit Template(std::string_view source);
 
     void expand_into(TokenStream& out, std::initializer_list<Binding> bindings) const;

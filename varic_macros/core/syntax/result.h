@@ -6,11 +6,9 @@
 // VARIC_TRY or VARIC_TRY_ASSIGN, below. The error is always a CompileError:
 // a user error, reported at the user's tokens.
 //
-// Faults of the engine itself are not user errors and never travel here: a
-// malformed buffer from the bridge is refused at the C ABI (abi.cpp), and a
-// template of the engine that does not lex or leaves a placeholder unbound
-// throws std::logic_error (quote.h). Both end as VARIC_FAILED at the C ABI,
-// which no exception crosses.
+// Faults of varic itself (a malformed buffer from the bridge, a template of
+// the engine that does not lex) are not user errors and never travel here:
+// they throw Fault (fault.h) and end as VARIC_FAILED at the C ABI.
 #ifndef VARIC_SYNTAX_RESULT_H
 #define VARIC_SYNTAX_RESULT_H
 

@@ -58,6 +58,21 @@ TEST(Entry, CompileErrorsArePrintedParseFailuresAreNot) {
               test::normalize("::core::compile_error! { \"expected one of: `struct`, `enum`, `union`\" }"));
 }
 
+// Where an error about the output as a whole (its size) points.
+TEST(Entry, ExpandTellsWhereTheItemIsNamed) {
+    DebugVariable quiet(nullptr);
+    const test::Source item("#[derive(VariantArray)] pub enum Color { Red }");
+    Span name{99};
+    (void)expand(kVariantArray, item.tokens(), &name);
+    EXPECT_EQ(name, item.span_of("Color"));
+    // Also when the derive answers with an error of its own.
+    const test::Source structure("struct Color;");
+    (void)expand(kVariantArray, structure.tokens(), &name);
+    EXPECT_EQ(name, structure.span_of("Color"));
+    (void)expand(kVariantArray, test::Source("fn main() {}").tokens(), &name);
+    EXPECT_EQ(name, Span::call_site());
+}
+
 TEST(Entry, DeclarationTableOrder) {
     const std::string_view names[kDeriveCount] = {
         "EnumString",   "AsRefStr",          "VariantNames", "EnumVariantNames", "VariantArray",
@@ -107,7 +122,7 @@ std::vector<std::uint8_t> small_input() {
 TEST(Abi, ExpandsAWellFormedBuffer) {
     const auto input = small_input();
     varic_bytes out{};
-    ASSERT_EQ(varic_expand(kVariantArray, input.data(), input.size(), &out), VARIC_OK);
+    ASSERT_EQ(varic_expand("VariantArray", 12, input.data(), input.size(), &out), VARIC_OK);
     EXPECT_GT(out.len, 0u);
     varic_free(out);
 }
@@ -126,7 +141,7 @@ TEST(Abi, RejectsMalformedBuffersWithoutCrashing) {
     bad.push_back(deep);
     for (const auto& input : bad) {
         varic_bytes out{};
-        const int32_t status = varic_expand(kVariantArray, input.data(), input.size(), &out);
+        const int32_t status = varic_expand("VariantArray", 12, input.data(), input.size(), &out);
         // A truncated buffer may still be a well-formed (if meaningless) one.
         if (status == VARIC_FAILED)
             EXPECT_GT(out.len, 0u);
@@ -134,9 +149,35 @@ TEST(Abi, RejectsMalformedBuffersWithoutCrashing) {
             EXPECT_EQ(status, VARIC_OK);
         varic_free(out);
     }
-    varic_bytes out{};
-    EXPECT_EQ(varic_expand(kDeriveCount, good.data(), good.size(), &out), VARIC_FAILED);
-    varic_free(out);
+}
+
+TEST(Abi, ChoosesTheDeriveByItsDeclaredName) {
+    const auto input = small_input();
+    struct Case {
+        const char* name;
+        std::size_t len;
+        int32_t status;
+    };
+    const Case cases[] = {
+        {"VariantArray", 12, VARIC_OK},
+        // The length counts, not a terminating NUL.
+        {"VariantArrayX", 12, VARIC_OK},
+        {"VariantArray", 7, VARIC_FAILED},
+        {"variantarray", 12, VARIC_FAILED},
+        {"", 0, VARIC_FAILED},
+        {nullptr, 0, VARIC_FAILED},
+    };
+    for (const Case& c : cases) {
+        varic_bytes out{};
+        EXPECT_EQ(varic_expand(c.name, c.len, input.data(), input.size(), &out), c.status)
+            << (c.name ? c.name : "null");
+        const std::string answer(reinterpret_cast<const char*>(out.ptr), out.len);
+        if (c.status == VARIC_OK)
+            EXPECT_NE(answer.find("VariantArray"), std::string::npos) << answer;
+        else
+            EXPECT_EQ(answer, "unknown derive `" + std::string(c.name ? c.name : "", c.len) + "`");
+        varic_free(out);
+    }
 }
 
 }  // namespace

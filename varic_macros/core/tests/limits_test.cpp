@@ -77,8 +77,9 @@ struct Answer {
 };
 
 Answer call(std::uint32_t derive, const Records& records) {
+    const std::string_view name = derive_entry(derive).name;
     varic_bytes out{};
-    const int32_t status = varic_expand(derive, records.bytes().data(), records.bytes().size(), &out);
+    const int32_t status = varic_expand(name.data(), name.size(), records.bytes().data(), records.bytes().size(), &out);
     Answer answer{status, std::string(reinterpret_cast<const char*>(out.ptr), out.len)};
     varic_free(out);
     return answer;
@@ -236,7 +237,8 @@ TEST(Limits, PastALimitAMalformedBufferIsStillRefused) {
     cases[5].bytes.insert(cases[5].bytes.end(), {0, 0, 0, 0, 0, 1, 0, 0, 0, 0xFF});
     for (const Case& c : cases) {
         varic_bytes out{};
-        EXPECT_EQ(varic_expand(kEnumCount, c.bytes.data(), c.bytes.size(), &out), VARIC_FAILED) << c.name;
+        const std::string_view name = derive_entry(kEnumCount).name;
+        EXPECT_EQ(varic_expand(name.data(), name.size(), c.bytes.data(), c.bytes.size(), &out), VARIC_FAILED) << c.name;
         const std::string_view message(reinterpret_cast<const char*>(out.ptr), out.len);
         EXPECT_TRUE(message.starts_with("malformed token buffer")) << c.name << ": " << message;
         varic_free(out);

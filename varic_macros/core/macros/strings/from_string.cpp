@@ -28,11 +28,11 @@ Result<TokenTree> default_fn_of(const TokenTree& literal) {
 
 // The map is a `static`, and a static cannot name the type or const
 // parameters of the impl around it; lifetimes become `'static` there.
-std::optional<CompileError> phf_generics_error(const Generics& generics) {
+Status check_phf_generics(const Generics& generics) {
     for (const GenericParam& param : generics.params)
         if (param.kind != GenericParam::Kind::Lifetime)
             return CompileError::spanned(param.name, "`use_phf` does not support enums with type or const parameters");
-    return std::nullopt;
+    return ok_status();
 }
 
 std::string ascii_lowered(std::string text) {
@@ -106,8 +106,7 @@ Result<TokenStream> from_string_inner(const DeriveInput& input) {
 
     VARIC_TRY_ASSIGN(const VaricTypeProperties type_properties, get_type_properties(input));
     const TokenStream P = type_properties.crate_module_path();
-    if (type_properties.use_phf)
-        if (std::optional<CompileError> error = phf_generics_error(input.generics)) return std::move(*error);
+    if (type_properties.use_phf) VARIC_TRY(check_phf_generics(input.generics));
 
     TokenStream fallback = quote("::core::result::Result::Err(#P::ParseError::VariantNotFound)", {{"P", P}});
     std::optional<Keyword> default_kw;
