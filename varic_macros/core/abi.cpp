@@ -14,6 +14,7 @@
 #include "syntax/compile_error.h"
 #include "syntax/fault.h"
 #include "syntax/limits.h"
+#include "syntax/punctuation.h"
 #include "syntax/unicode.h"
 
 namespace varic {
@@ -57,12 +58,6 @@ struct OpenGroup {
     // Where its tokens start in decode's `pending`.
     std::size_t first;
 };
-
-// The characters a Rust punctuation token can be made of.
-bool is_punct_char(std::uint8_t c) {
-    const std::string_view chars = "=<>!~+-*/%^&|@.,;:#$?'";
-    return c != 0 && chars.find(static_cast<char>(c)) != std::string_view::npos;
-}
 
 // Reads the input records into the item's tokens.
 //
@@ -118,7 +113,7 @@ private:
         auto span = in_.u32();
         auto ch = span ? in_.byte() : std::nullopt;
         auto spacing = ch ? in_.byte() : std::nullopt;
-        if (!spacing || *spacing > 1 || !is_punct_char(*ch)) malformed("punctuation");
+        if (!spacing || *spacing > 1 || !is_punct_char(static_cast<char>(*ch))) malformed("punctuation");
         count(Span{*span});
         if (building())
             pending_.push_back(TokenTree::punct(static_cast<char>(*ch), static_cast<Spacing>(*spacing), Span{*span}));

@@ -13,33 +13,24 @@ pub(crate) const BRACE: u8 = 1;
 pub(crate) const BRACKET: u8 = 2;
 pub(crate) const NONE: u8 = 3;
 
-/// Whether `ch` is one of the characters a Rust punctuation token can be
-/// made of.
+/// The characters a Rust punctuation token can be made of: the engine's own
+/// list, from the file its lexer and input decoder read.
+const PUNCT_CHARS: &str = include!("../core/syntax/punct_chars.inc");
+
+/// `PUNCT_CHARS` as a table: one lookup per output token.
+const IS_PUNCT: [bool; 256] = {
+    let chars = PUNCT_CHARS.as_bytes();
+    let mut table = [false; 256];
+    let mut i = 0;
+    while i < chars.len() {
+        table[chars[i] as usize] = true;
+        i += 1;
+    }
+    table
+};
+
 fn is_punct_char(ch: u8) -> bool {
-    matches!(
-        ch,
-        b'=' | b'<'
-            | b'>'
-            | b'!'
-            | b'~'
-            | b'+'
-            | b'-'
-            | b'*'
-            | b'/'
-            | b'%'
-            | b'^'
-            | b'&'
-            | b'|'
-            | b'@'
-            | b'.'
-            | b','
-            | b';'
-            | b':'
-            | b'#'
-            | b'$'
-            | b'?'
-            | b'\''
-    )
+    IS_PUNCT[ch as usize]
 }
 
 #[derive(Debug, PartialEq, Eq)]

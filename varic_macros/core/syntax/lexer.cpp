@@ -6,40 +6,11 @@
 
 #include "limits.h"
 #include "literal.h"
+#include "punctuation.h"
 #include "unicode.h"
 
 namespace varic {
 namespace {
-
-bool is_punct_char(char c) {
-    switch (c) {
-    case '=':
-    case '<':
-    case '>':
-    case '!':
-    case '~':
-    case '+':
-    case '-':
-    case '*':
-    case '/':
-    case '%':
-    case '^':
-    case '&':
-    case '|':
-    case '@':
-    case '.':
-    case ',':
-    case ';':
-    case ':':
-    case '#':
-    case '$':
-    case '?':
-    case '\'':
-        return true;
-    default:
-        return false;
-    }
-}
 
 class Lexer {
 public:
