@@ -56,9 +56,12 @@ const DeriveEntry kTable[kDeriveCount] = {
     {"EnumCount", enum_count_inner},
 };
 
-void write_line(const std::string& text) {
+// The text and its newline in one write: expansions running in parallel
+// threads (rustc's parallel front end) then never split, join or blank each
+// other's lines.
+void write_line(std::string text) {
+    text += '\n';
     std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fputc('\n', stdout);
     std::fflush(stdout);
 }
 

@@ -32,8 +32,8 @@ std::optional<std::size_t> find_derive(std::string_view name);
 // does not parse): where an error about the output as a whole points.
 TokenStream expand(std::size_t derive, Tokens input, Span* item_name = nullptr);
 
-// Writes the output and a newline to standard output when VARIC_DEBUG is
-// "1" or the item's name.
+// Writes the output and a newline to standard output, in one write, when
+// VARIC_DEBUG is "1" or the item's name.
 void debug_print_generated(const DeriveInput& input, Tokens output);
 
 }  // namespace varic

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "abi.h"
@@ -44,6 +45,37 @@ TEST(Entry, DebugPrintFollowsTheVariable) {
     // A raw identifier is compared as written.
     EXPECT_NE(printed_by_expand("r#Color", "enum r#Color { Red }"), "");
     EXPECT_EQ(printed_by_expand("Color", "enum r#Color { Red }"), "");
+}
+
+// Expansions running in parallel (rustc's parallel front end) each print
+// whole lines: none split, joined to another or left blank.
+TEST(Entry, DebugPrintKeepsLinesWholeAcrossThreads) {
+    DebugVariable variable("1");
+    const DeriveInput input = test::Source("enum Color { Red }").parse();
+    TokenStream output;
+    for (int k = 0; k < 100; ++k) output.push_back(TokenTree::ident("Shade" + std::to_string(k)));
+    constexpr std::size_t kThreads = 8, kLines = 300;
+    testing::internal::CaptureStdout();
+    {
+        std::vector<std::thread> threads;
+        for (std::size_t t = 0; t < kThreads; ++t)
+            threads.emplace_back([&] {
+                for (std::size_t k = 0; k < kLines; ++k) debug_print_generated(input, output);
+            });
+        for (std::thread& thread : threads) thread.join();
+    }
+    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string line = to_string(output);
+    std::size_t whole = 0, bad = 0;
+    for (std::size_t at = 0; at < printed.size();) {
+        std::size_t end = printed.find('\n', at);
+        if (end == std::string::npos) end = printed.size();
+        ++(printed.compare(at, end - at, line) == 0 ? whole : bad);
+        at = end + 1;
+    }
+    EXPECT_EQ(bad, 0u);
+    EXPECT_EQ(whole, kThreads * kLines);
+    EXPECT_EQ(printed.back(), '\n');
 }
 
 TEST(Entry, CompileErrorsArePrintedParseFailuresAreNot) {
