@@ -134,7 +134,7 @@ std::optional<CaseStyle> CaseStyle::from_str(std::string_view text) {
 }
 
 Result<CaseStyle> CaseStyle::parse(Cursor& input) {
-    VARIC_TRY_ASSIGN(const TokenTree literal, parse_string_literal(input));
+    VARIC_TRY_ASSIGN(const TokenTree literal, parse_string_literal(input, Suffix::Refused));
     const std::string value = *string_value(literal);
     if (auto style = CaseStyle::from_str(value)) return *style;
     return CompileError::spanned(Tokens(&literal, 1), unknown_case_style_message(value));

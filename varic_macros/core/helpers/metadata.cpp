@@ -20,9 +20,9 @@ std::string list_message(std::initializer_list<std::string_view> keywords) {
 }
 
 // `keyword = "literal"`
-Result<TokenTree> parse_string_value(Cursor& input) {
+Result<TokenTree> parse_string_value(Cursor& input, Suffix suffix = Suffix::Allowed) {
     VARIC_TRY(expect_punct(input, '='));
-    return parse_string_literal(input);
+    return parse_string_literal(input, suffix);
 }
 
 Result<TokenStream> parse_crate_path(const TokenTree& literal) {
@@ -52,7 +52,7 @@ Result<EnumMeta> EnumMeta::parse(Cursor& input, ItemContext&) {
     if (kw::test(input, kw::crate)) {
         VARIC_TRY_ASSIGN(const Keyword keyword, kw::parse(input, kw::crate));
         EnumMeta item{Kind::Crate, keyword, {}, {}, {}};
-        VARIC_TRY_ASSIGN(const TokenTree literal, parse_string_value(input));
+        VARIC_TRY_ASSIGN(const TokenTree literal, parse_string_value(input, Suffix::Refused));
         VARIC_TRY_ASSIGN(item.crate_path, parse_crate_path(literal));
         return item;
     }
@@ -67,7 +67,7 @@ Result<EnumMeta> EnumMeta::parse(Cursor& input, ItemContext&) {
     if (kw::test(input, kw::prefix)) {
         VARIC_TRY_ASSIGN(const Keyword keyword, kw::parse(input, kw::prefix));
         EnumMeta item{Kind::Prefix, keyword, {}, {}, {}};
-        VARIC_TRY_ASSIGN(item.prefix, parse_string_value(input));
+        VARIC_TRY_ASSIGN(item.prefix, parse_string_value(input, Suffix::Refused));
         return item;
     }
     return input.error(

@@ -195,6 +195,16 @@ std::optional<std::string> string_value(std::string_view text) {
     return std::nullopt;
 }
 
+std::string_view string_suffix(const TokenTree& token) {
+    // A suffix is an identifier: neither `"` nor `#` can be part of it.
+    const std::string_view text = token.text();
+    const std::size_t quote = text.rfind('"');
+    if (quote == std::string_view::npos) return {};
+    std::size_t end = quote + 1;
+    while (end < text.size() && text[end] == '#') ++end;
+    return text.substr(end);
+}
+
 std::optional<std::string> string_value(const TokenTree& token) {
     if (!is_string_literal(token)) return std::nullopt;
     return string_value(token.text());

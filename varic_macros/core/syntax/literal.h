@@ -23,6 +23,9 @@ TokenTree unsuffixed_literal(std::uint64_t value, Span span = {});
 // Whether the literal is a string literal (`"..."` or raw `r#"..."#`), not a
 // byte string or character.
 bool is_string_literal(const TokenTree& token);
+// The suffix written after a string literal's closing quote (after a raw
+// string's closing `#`s): `suf` of `"text"suf`, empty when there is none.
+std::string_view string_suffix(const TokenTree& token);
 // The value a string literal denotes, escapes resolved, suffix dropped;
 // nothing when the literal is malformed.
 std::optional<std::string> string_value(const TokenTree& token);

@@ -49,9 +49,10 @@ Result<TokenTree> expect_punct(Cursor& input, char ch) {
     return input.error_plain(std::string("expected `") + ch + "`");
 }
 
-Result<TokenTree> parse_string_literal(Cursor& input) {
+Result<TokenTree> parse_string_literal(Cursor& input, Suffix suffix) {
     const TokenTree* t = input.peek();
-    if (t && is_string_literal(*t) && string_value(*t)) return input.advance();
+    if (t && is_string_literal(*t) && string_value(*t) && (suffix == Suffix::Allowed || string_suffix(*t).empty()))
+        return input.advance();
     return input.error("expected string literal");
 }
 

@@ -24,8 +24,15 @@ bool is_identifier_text(std::string_view text);
 Result<TokenTree> parse_ident(Cursor& input);
 // One punctuation character; fails with "expected `c`".
 Result<TokenTree> expect_punct(Cursor& input, char ch);
+// Whether a string literal may carry a suffix (`"text"suf`). Where the
+// output copies the literal as written, the suffix goes along and the
+// compiler judges it there; where the engine reads the literal's value, a
+// suffix would be dropped unseen, so the literal is refused as rustc
+// refuses a suffixed string wherever it expects one.
+enum class Suffix { Allowed, Refused };
+
 // One string literal; fails with "expected string literal".
-Result<TokenTree> parse_string_literal(Cursor& input);
+Result<TokenTree> parse_string_literal(Cursor& input, Suffix suffix = Suffix::Allowed);
 // `true` or `false`; fails with "expected boolean literal".
 Result<bool> parse_bool_literal(Cursor& input);
 // One parenthesised group; fails with "expected parentheses".

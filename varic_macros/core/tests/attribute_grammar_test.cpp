@@ -249,6 +249,13 @@ TEST(EnumAttributeGrammar, Failures) {
         {R"(#[varic(serialize_all = 1)] enum E { A })", "expected string literal", tok("1")},
         {R"(#[varic(serialize_all = )] enum E { A })", "unexpected end of input, expected string literal", close('(')},
         {R"(#[varic(serialize_all = "snake")] enum E { A })", snake_message, tok(R"("snake")")},
+        // Values the engine reads take no suffix; it would be dropped unseen.
+        {R"(#[varic(serialize_all = "snake_case"suf)] enum E { A })", "expected string literal",
+         tok(R"("snake_case"suf)")},
+        {R"(#[varic(prefix = "p_"suf)] enum E { A })", "expected string literal", tok(R"("p_"suf)")},
+        {R"(#[varic(prefix = r#"p_"#suf)] enum E { A })", "expected string literal", tok(R"(r#"p_"#suf)")},
+        {R"(#[varic(crate = "rt"suf)] enum E { A })", "expected string literal", tok(R"("rt"suf)")},
+        {R"(#[varic(use_phf, crate = "rt"_x)] enum E { A })", "expected string literal", tok(R"("rt"_x)")},
         {R"(#[varic(crate = "")] enum E { A })", "unexpected end of input, expected identifier", call_site},
         {R"(#[varic(crate = "a::")] enum E { A })", "unexpected end of input, expected identifier", call_site},
         {R"(#[varic(crate = "a b")] enum E { A })", "unexpected token", call_site},
@@ -358,6 +365,9 @@ TEST(VariantAttributeGrammar, Yields) {
          "ascii_case_insensitive=false; ascii_case_insensitive=true"},
         {"enum E { #[varic(props())] A }", "props[]"},
         {R"(enum E { #[varic(props(a = "1", b = "2",))] A })", R"(props["a"="1", "b"="2"])"},
+        // Literals the output copies as written keep their suffix.
+        {R"(enum E { #[varic(serialize = "r"x, message = "m"y, to_string = r"t"z, props(a = "1"w))] A })",
+         R"(serialize="r"x; message="m"y; to_string=r"t"z; props["a"="1"w])"},
         {R"(enum E { #[varic(props(type = "t", message = "m"))] A })", R"(props["type"="t", "message"="m"])"},
         {R"(enum E { #[varic(props(r#type = r"t"))] A })", R"(props["r#type"=r"t"])"},
         {"enum E { #[varic()] #[varic[]] #[varic{}] A }", ""},
