@@ -25,19 +25,20 @@ namespace varic {
 // engine instantiates it, and this form costs the compiler little.
 template <typename T>
 class [[nodiscard]] Result {
+    // The assignments destroy the old state before moving the new one in.
+    static_assert(std::is_nothrow_move_constructible_v<T>, "a Result's value moves without throwing");
+
 public:
     Result(T value) : ok_(true) { ::new (static_cast<void*>(&value_)) T(std::move(value)); }
     Result(CompileError error) : ok_(false) { ::new (static_cast<void*>(&error_)) CompileError(std::move(error)); }
 
     Result(const Result& other) : ok_(other.ok_) { construct_from(other); }
-    Result(Result&& other) noexcept(std::is_nothrow_move_constructible_v<T>) : ok_(other.ok_) {
-        construct_from(std::move(other));
-    }
+    Result(Result&& other) noexcept : ok_(other.ok_) { construct_from(std::move(other)); }
     Result& operator=(const Result& other) {
         if (this != &other) *this = Result(other);
         return *this;
     }
-    Result& operator=(Result&& other) noexcept(std::is_nothrow_move_constructible_v<T>) {
+    Result& operator=(Result&& other) noexcept {
         if (this != &other) {
             destroy();
             ok_ = other.ok_;
@@ -64,7 +65,6 @@ public:
     }
     T& operator*() & { return value(); }
     const T& operator*() const& { return value(); }
-    T&& operator*() && { return std::move(*this).value(); }
     T* operator->() { return &value(); }
     const T* operator->() const { return &value(); }
 
