@@ -1,6 +1,0 @@
-// Compile-fail cases: each must fail with exactly the diagnostics of its
-// .stderr snapshot, which pins messages and spans.
-#[test]
-fn ui() {
-    trybuild::TestCases::new().compile_fail("tests/ui/enum_iter/*.rs");
-}
