@@ -1,5 +1,7 @@
 // The ToString derive is deprecated in favour of Display.
 #![allow(deprecated)]
+// Implementing ToString itself, not Display, is what this derive does.
+#![allow(clippy::to_string_trait_impl)]
 
 use varic::ToString;
 

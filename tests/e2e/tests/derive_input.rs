@@ -74,6 +74,8 @@ pub mod outer {
         Struct {
             #[allow(unused)]
             x: &'b mut Vec<<U as Tr>::X>,
+            // A complex type is what this field is here for.
+            #[allow(clippy::type_complexity)]
             y: Option<fn(&str) -> Result<(), ()>>,
             r#type: core::marker::PhantomData<([u8; N], &'a T)>,
         },

@@ -111,14 +111,9 @@ fn generic_enums_and_variants_whose_attributes_fail() {
     assert!(!Marked::<u8, 3>::Unparsed.is_owned());
 }
 
-const EMPTY_IS_EMPTY: bool = Shape::<u8>::Empty.is_empty();
-const CIRCLE_IS_EMPTY: bool = Shape::Circle(1u8).is_empty();
-
-#[test]
-fn methods_are_const() {
-    assert!(EMPTY_IS_EMPTY);
-    assert!(!CIRCLE_IS_EMPTY);
-}
+// The methods are `const fn`: the compiler evaluates and checks these.
+const _: () = assert!(Shape::<u8>::Empty.is_empty());
+const _: () = assert!(!Shape::Circle(1u8).is_empty());
 
 mod private {
     #[derive(varic::EnumIs)]

@@ -171,6 +171,8 @@ fn nth_jumps_and_exhausts() {
     assert_eq!(it.next_back(), None);
 }
 
+// `nth(0)` is the generated `nth` at its edge, not a spelling of `next`.
+#[allow(clippy::iter_nth_zero)]
 #[test]
 fn empty_iterators() {
     let mut it = Never::iter();
@@ -199,6 +201,8 @@ fn count_matches_the_number_yielded() {
     check::<Generic<u8, 4>>();
 }
 
+// `nth(0)` is the generated `nth` at its edge, not a spelling of `next`.
+#[allow(clippy::iter_nth_zero)]
 #[test]
 fn fused_clonable_and_debug() {
     fn fused<I: FusedIterator + ExactSizeIterator + DoubleEndedIterator + Clone + Debug>(_: &I) {}
@@ -239,10 +243,10 @@ enum Holder<T: Default> {
 
 #[test]
 fn no_bounds_on_clone_and_debug() {
-    let it = Holder::<Opaque>::iter();
+    let mut it = Holder::<Opaque>::iter();
     let copy = it.clone();
     assert_eq!(format!("{copy:?}"), "HolderIter { len: 2 }");
-    assert!(it.last() == Some(Holder::Full(Opaque)));
+    assert!(it.next_back() == Some(Holder::Full(Opaque)));
 }
 
 #[derive(Debug, PartialEq, EnumIter, EnumCount)]

@@ -104,6 +104,8 @@ enum Docs {
     Mixed,
     #[doc = "  two spaces keep one"]
     TwoSpaces,
+    // A doc line that is only the space a doc comment drops.
+    #[allow(clippy::empty_docs)]
     #[doc = " "]
     OneSpace,
     #[doc = "\ttab stays"]

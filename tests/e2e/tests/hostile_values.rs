@@ -149,6 +149,8 @@ macro_rules! as_written_enums {
             #[derive(Debug, PartialEq, Clone, Copy)]
             #[derive(VariantNames, AsRefStr, IntoStaticStr, Display, EnumString, EnumMessage, EnumProperty)]
             pub enum E {
+                // The empty value is as hostile as the others.
+                #[allow(clippy::empty_docs)]
                 #[doc = $value]
                 #[varic(serialize = $value, message = $value, detailed_message = $value, props(key = $value))]
                 Value,
@@ -205,6 +207,8 @@ mod documented {
                 use super::*;
                 #[derive(Clone, Copy, EnumMessage)]
                 pub enum E {
+                    // The blank value is as hostile as the others.
+                    #[allow(clippy::empty_docs)]
                     #[doc = $value]
                     Value,
                 }

@@ -5,6 +5,8 @@
 // The derive is deprecated; the warning is reported at `#[derive(...)]`,
 // where only an allow around the item (here, the crate) reaches it.
 #![allow(deprecated)]
+// Implementing ToString itself, not Display, is what this derive does.
+#![allow(clippy::to_string_trait_impl)]
 
 use varic::ToString;
 

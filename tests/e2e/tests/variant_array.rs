@@ -28,6 +28,8 @@ enum Renamed {
 
 #[derive(Debug, PartialEq, VariantArray)]
 enum r#Raw {
+    // A raw keyword for a name is the case under test.
+    #[allow(non_camel_case_types)]
     r#type,
     Plain,
 }

@@ -54,6 +54,8 @@ where
     T: Copy,
 {
     First(&'a [T; N]),
+    // A raw keyword for a name is the case under test.
+    #[allow(non_camel_case_types)]
     r#type,
 }
 
