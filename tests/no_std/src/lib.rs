@@ -57,8 +57,7 @@ pub enum Legacy {
 
 /// Variants with fields: accessors, discriminants, defaults built from
 /// `Default`, and Display of a field through its own `Display`.
-#[derive(Debug, Clone, PartialEq)]
-#[derive(Display, EnumDiscriminants, EnumIs, EnumIter, EnumTryAs)]
+#[derive(Debug, Clone, PartialEq, Display, EnumDiscriminants, EnumIs, EnumIter, EnumTryAs)]
 #[varic_discriminants(derive(EnumCount))]
 pub enum Reading {
     #[varic(to_string = "celsius")]
@@ -128,7 +127,10 @@ mod tests {
     fn unit_variants() {
         assert_eq!(Signal::COUNT, 3);
         assert!(Signal::iter().eq([Signal::Red, Signal::Yellow, Signal::Green]));
-        assert_eq!(<Signal as VariantNames>::VARIANTS, ["red", "amber", "green", "off"]);
+        assert_eq!(
+            <Signal as VariantNames>::VARIANTS,
+            ["red", "amber", "green", "off"]
+        );
         assert_eq!(<Signal as VariantArray>::VARIANTS.len(), 4);
         assert_eq!(Signal::from_str("amber"), Ok(Signal::Yellow));
         assert_eq!(Signal::from_str("GREEN"), Ok(Signal::Green));
