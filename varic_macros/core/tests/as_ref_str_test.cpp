@@ -274,22 +274,15 @@ TEST(AsRefStr, Errors) {
 }
 
 TEST(AsRefStr, ErrorSpans) {
-    Result<TokenStream> out = into_static_str(Source("struct S;").parse());
-    ASSERT_FALSE(out);
-    ASSERT_EQ(out.error().messages().size(), 1u);
-    EXPECT_EQ(out.error().messages()[0].start, Span::call_site());
-    EXPECT_EQ(out.error().messages()[0].end, Span::call_site());
-
-    const Source source("enum E { A, #[varic(to_string = \"a\")] #[varic(to_string = \"b\")] B }");
-    for (auto generator : {as_ref_str_inner, as_static_str, into_static_str}) {
-        Result<TokenStream> failed = generator(source.parse());
-        ASSERT_FALSE(failed);
-        const auto& messages = failed.error().messages();
-        ASSERT_EQ(messages.size(), 2u);
-        EXPECT_EQ(messages[0].start, source.span_of("to_string", 1));
-        EXPECT_EQ(messages[0].end, source.span_of("to_string", 1));
-        EXPECT_EQ(messages[1].start, source.span_of("to_string", 0));
-    }
+    const test::ErrorCase cases[] = {
+        {"struct S;", "This macro only supports enums.", ""},
+        {"enum E { A, #[varic(to_string = \"a\")] #[varic(to_string = \"b\")] B }",
+         "Found multiple occurrences of varic(to_string)",
+         {"to_string", 1},
+         {},
+         {{"first one here", "to_string"}}},
+    };
+    for (auto generator : {as_ref_str_inner, as_static_str, into_static_str}) test::expect_errors(generator, cases);
 }
 
 }  // namespace

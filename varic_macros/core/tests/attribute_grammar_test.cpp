@@ -13,50 +13,15 @@
 namespace varic {
 namespace {
 
+using test::At;
 using test::Source;
 using test::token_text;
-
-// The token a message is expected at: a token by its text, the opening or
-// closing delimiter of a group, or the call site.
-struct At {
-    enum class Kind { Token, Open, Close, CallSite };
-    Kind kind;
-    std::string_view text;
-    char delimiter;
-    int occurrence;
-
-    Span in(const Source& source) const {
-        switch (kind) {
-        case Kind::Token:
-            return source.span_of(text, occurrence);
-        case Kind::Open:
-            return source.open_of(delimiter, occurrence);
-        case Kind::Close:
-            return source.close_of(delimiter, occurrence);
-        case Kind::CallSite:
-            break;
-        }
-        return Span::call_site();
-    }
-};
-
-At tok(std::string_view text, int occurrence = 0) { return {At::Kind::Token, text, ' ', occurrence}; }
-At open(char delimiter, int occurrence = 0) { return {At::Kind::Open, "", delimiter, occurrence}; }
-At close(char delimiter, int occurrence = 0) { return {At::Kind::Close, "", delimiter, occurrence}; }
-const At call_site{At::Kind::CallSite, "", ' ', 0};
 
 // A source whose collection succeeds, with its items described as below
 // (token text: one blank between tokens, so `::` reads `: :`).
 struct Yield {
     std::string_view source;
     std::string_view items;
-};
-
-// A source whose collection fails with one message at one token.
-struct Failure {
-    std::string_view source;
-    std::string_view message;
-    At at;
 };
 
 using Collect = Result<std::string> (*)(const DeriveInput&);
@@ -69,23 +34,6 @@ void expect_yields(Collect collect, std::span<const Yield> cases) {
             continue;
         }
         EXPECT_EQ(*got, c.items) << c.source;
-    }
-}
-
-void expect_failures(Collect collect, std::span<const Failure> cases) {
-    for (const Failure& c : cases) {
-        const Source source(c.source);
-        Result<std::string> got = collect(source.parse());
-        if (got) {
-            ADD_FAILURE() << c.source << "\n  unexpectedly yields: " << *got;
-            continue;
-        }
-        const auto& messages = got.error().messages();
-        ASSERT_EQ(messages.size(), 1u) << c.source;
-        EXPECT_EQ(messages[0].text, c.message) << c.source;
-        const Span at = c.at.in(source);
-        EXPECT_EQ(messages[0].start.id, at.id) << c.source;
-        EXPECT_EQ(messages[0].end.id, at.id) << c.source;
     }
 }
 
@@ -226,53 +174,53 @@ TEST(EnumAttributeGrammar, Yields) {
 }
 
 TEST(EnumAttributeGrammar, Failures) {
-    const Failure cases[] = {
-        {R"(#[varic(ascii_case_insensitive = true)] enum E { A })", "expected `,`", tok("=")},
-        {R"(#[varic(use_phf = true)] enum E { A })", "expected `,`", tok("=")},
-        {R"(#[varic(disabled)] enum E { A })", enum_list_message, tok("disabled")},
-        {R"(#[varic(Prefix = "x")] enum E { A })", enum_list_message, tok("Prefix")},
-        {R"(#[varic(r#use_phf)] enum E { A })", enum_list_message, tok("r#use_phf")},
-        {R"(#[varic("use_phf")] enum E { A })", enum_list_message, tok(R"("use_phf")")},
-        {R"(#[varic((use_phf))] enum E { A })", enum_list_message, open('(', 1)},
-        {R"(#[varic(use_phf, , prefix = "p")] enum E { A })", enum_list_message, tok(",", 1)},
-        {R"(#[varic(serialize_all)] enum E { A })", "expected `=`", close('(')},
-        {R"(#[varic[serialize_all]] enum E { A })", "expected `=`", close('[', 1)},
-        {R"(#[varic{prefix}] enum E { A })", "expected `=`", close('{')},
-        {R"(#[varic(serialize_all "snake_case")] enum E { A })", "expected `=`", tok(R"("snake_case")")},
-        {R"(#[varic(crate, use_phf)] enum E { A })", "expected `=`", tok(",")},
-        {R"(#[varic(prefix = 3)] enum E { A })", "expected string literal", tok("3")},
-        {R"(#[varic(prefix = b"p")] enum E { A })", "expected string literal", tok(R"(b"p")")},
-        {R"(#[varic(prefix = )] enum E { A })", "unexpected end of input, expected string literal", close('(')},
-        {R"(#[varic(crate = rt)] enum E { A })", "expected string literal", tok("rt")},
-        {R"(#[varic(crate = [x])] enum E { A })", "expected string literal", open('[', 1)},
-        {R"(#[varic(crate =)] enum E { A })", "unexpected end of input, expected string literal", close('(')},
-        {R"(#[varic(serialize_all = 1)] enum E { A })", "expected string literal", tok("1")},
-        {R"(#[varic(serialize_all = )] enum E { A })", "unexpected end of input, expected string literal", close('(')},
-        {R"(#[varic(serialize_all = "snake")] enum E { A })", snake_message, tok(R"("snake")")},
+    const test::ErrorCase cases[] = {
+        {R"(#[varic(ascii_case_insensitive = true)] enum E { A })", "expected `,`", "="},
+        {R"(#[varic(use_phf = true)] enum E { A })", "expected `,`", "="},
+        {R"(#[varic(disabled)] enum E { A })", enum_list_message, "disabled"},
+        {R"(#[varic(Prefix = "x")] enum E { A })", enum_list_message, "Prefix"},
+        {R"(#[varic(r#use_phf)] enum E { A })", enum_list_message, "r#use_phf"},
+        {R"(#[varic("use_phf")] enum E { A })", enum_list_message, R"("use_phf")"},
+        {R"(#[varic((use_phf))] enum E { A })", enum_list_message, At::open('(', 1)},
+        {R"(#[varic(use_phf, , prefix = "p")] enum E { A })", enum_list_message, {",", 1}},
+        {R"(#[varic(serialize_all)] enum E { A })", "expected `=`", At::close('(')},
+        {R"(#[varic[serialize_all]] enum E { A })", "expected `=`", At::close('[', 1)},
+        {R"(#[varic{prefix}] enum E { A })", "expected `=`", At::close('{')},
+        {R"(#[varic(serialize_all "snake_case")] enum E { A })", "expected `=`", R"("snake_case")"},
+        {R"(#[varic(crate, use_phf)] enum E { A })", "expected `=`", ","},
+        {R"(#[varic(prefix = 3)] enum E { A })", "expected string literal", "3"},
+        {R"(#[varic(prefix = b"p")] enum E { A })", "expected string literal", R"(b"p")"},
+        {R"(#[varic(prefix = )] enum E { A })", "unexpected end of input, expected string literal", At::close('(')},
+        {R"(#[varic(crate = rt)] enum E { A })", "expected string literal", "rt"},
+        {R"(#[varic(crate = [x])] enum E { A })", "expected string literal", At::open('[', 1)},
+        {R"(#[varic(crate =)] enum E { A })", "unexpected end of input, expected string literal", At::close('(')},
+        {R"(#[varic(serialize_all = 1)] enum E { A })", "expected string literal", "1"},
+        {R"(#[varic(serialize_all = )] enum E { A })", "unexpected end of input, expected string literal",
+         At::close('(')},
+        {R"(#[varic(serialize_all = "snake")] enum E { A })", snake_message, R"("snake")"},
         // Values the engine reads take no suffix; it would be dropped unseen.
-        {R"(#[varic(serialize_all = "snake_case"suf)] enum E { A })", "expected string literal",
-         tok(R"("snake_case"suf)")},
-        {R"(#[varic(prefix = "p_"suf)] enum E { A })", "expected string literal", tok(R"("p_"suf)")},
-        {R"(#[varic(prefix = r#"p_"#suf)] enum E { A })", "expected string literal", tok(R"(r#"p_"#suf)")},
-        {R"(#[varic(crate = "rt"suf)] enum E { A })", "expected string literal", tok(R"("rt"suf)")},
-        {R"(#[varic(use_phf, crate = "rt"_x)] enum E { A })", "expected string literal", tok(R"("rt"_x)")},
-        {R"(#[varic(crate = "")] enum E { A })", "unexpected end of input, expected identifier", call_site},
-        {R"(#[varic(crate = "a::")] enum E { A })", "unexpected end of input, expected identifier", call_site},
-        {R"(#[varic(crate = "a b")] enum E { A })", "unexpected token", call_site},
-        {R"(#[varic(crate = "a::b, c")] enum E { A })", "unexpected token", call_site},
-        {R"(#[varic(crate = "1")] enum E { A })", "expected identifier", call_site},
-        {R"(#[varic(crate = "type")] enum E { A })", "expected identifier, found keyword `type`", call_site},
-        {R"(#[varic(crate = "(")] enum E { A })", "cannot parse string into token stream", call_site},
-        {R"(#[varic(crate = "a\"")] enum E { A })", "cannot parse string into token stream", call_site},
-        {R"(#[varic(use_phf ascii_case_insensitive)] enum E { A })", "expected `,`", tok("ascii_case_insensitive")},
-        {R"(#[varic(prefix = "a" "b")] enum E { A })", "expected `,`", tok(R"("b")")},
-        {R"(#[varic(use_phf (x))] enum E { A })", "expected `,`", open('(', 1)},
-        {R"(#[varic] enum E { A })", "expected attribute arguments in parentheses: #[varic(...)]", tok("varic")},
-        {R"(#[varic = "x"] enum E { A })", "expected parentheses: #[varic(...)]", tok("=")},
+        {R"(#[varic(serialize_all = "snake_case"suf)] enum E { A })", "expected string literal", R"("snake_case"suf)"},
+        {R"(#[varic(prefix = "p_"suf)] enum E { A })", "expected string literal", R"("p_"suf)"},
+        {R"(#[varic(prefix = r#"p_"#suf)] enum E { A })", "expected string literal", R"(r#"p_"#suf)"},
+        {R"(#[varic(crate = "rt"suf)] enum E { A })", "expected string literal", R"("rt"suf)"},
+        {R"(#[varic(use_phf, crate = "rt"_x)] enum E { A })", "expected string literal", R"("rt"_x)"},
+        {R"(#[varic(crate = "")] enum E { A })", "unexpected end of input, expected identifier", ""},
+        {R"(#[varic(crate = "a::")] enum E { A })", "unexpected end of input, expected identifier", ""},
+        {R"(#[varic(crate = "a b")] enum E { A })", "unexpected token", ""},
+        {R"(#[varic(crate = "a::b, c")] enum E { A })", "unexpected token", ""},
+        {R"(#[varic(crate = "1")] enum E { A })", "expected identifier", ""},
+        {R"(#[varic(crate = "type")] enum E { A })", "expected identifier, found keyword `type`", ""},
+        {R"(#[varic(crate = "(")] enum E { A })", "cannot parse string into token stream", ""},
+        {R"(#[varic(crate = "a\"")] enum E { A })", "cannot parse string into token stream", ""},
+        {R"(#[varic(use_phf ascii_case_insensitive)] enum E { A })", "expected `,`", "ascii_case_insensitive"},
+        {R"(#[varic(prefix = "a" "b")] enum E { A })", "expected `,`", R"("b")"},
+        {R"(#[varic(use_phf (x))] enum E { A })", "expected `,`", At::open('(', 1)},
+        {R"(#[varic] enum E { A })", "expected attribute arguments in parentheses: #[varic(...)]", "varic"},
+        {R"(#[varic = "x"] enum E { A })", "expected parentheses: #[varic(...)]", "="},
         // The first malformed attribute ends the collection.
-        {R"(#[varic(use_phf)] #[varic(nonsense)] #[varic] enum E { A })", enum_list_message, tok("nonsense")},
+        {R"(#[varic(use_phf)] #[varic(nonsense)] #[varic] enum E { A })", enum_list_message, "nonsense"},
     };
-    expect_failures(enum_items, cases);
+    test::expect_errors(enum_items, cases);
 }
 
 TEST(DiscriminantsAttributeGrammar, Yields) {
@@ -305,51 +253,53 @@ TEST(DiscriminantsAttributeGrammar, Yields) {
 }
 
 TEST(DiscriminantsAttributeGrammar, Failures) {
-    const Failure cases[] = {
-        {"#[varic_discriminants(serde)] enum E { A }", "unexpected end of input, expected parentheses", close('(')},
-        {"#[varic_discriminants(serde[x])] enum E { A }", "expected parentheses", open('[', 1)},
-        {"#[varic_discriminants(serde{x})] enum E { A }", "expected parentheses", open('{')},
-        {R"(#[varic_discriminants(doc = "x")] enum E { A })", "expected parentheses", tok("=")},
-        {"#[varic_discriminants(derive)] enum E { A }", "unexpected end of input, expected parentheses", close('(')},
-        {"#[varic_discriminants(name)] enum E { A }", "unexpected end of input, expected parentheses", close('(')},
-        {"#[varic_discriminants(vis)] enum E { A }", "unexpected end of input, expected parentheses", close('(')},
-        {"#[varic_discriminants(derive::x(y))] enum E { A }", "expected parentheses", tok(":")},
-        {"#[varic_discriminants(derive[Hash])] enum E { A }", "expected parentheses", open('[', 1)},
-        {"#[varic_discriminants(vis, name(A))] enum E { A }", "expected parentheses", tok(",")},
-        {R"(#[varic_discriminants(name = "Kind")] enum E { A })", "expected parentheses", tok("=")},
-        {"#[varic_discriminants(name(type))] enum E { A }", "expected identifier, found keyword `type`", tok("type")},
-        {"#[varic_discriminants(name(self))] enum E { A }", "expected identifier, found keyword `self`", tok("self")},
-        {"#[varic_discriminants(name(_))] enum E { A }", "expected identifier, found keyword `_`", tok("_")},
-        {"#[varic_discriminants(name())] enum E { A }", "unexpected end of input, expected identifier", close('(', 1)},
-        {R"(#[varic_discriminants(name("Kind"))] enum E { A })", "expected identifier", tok(R"("Kind")")},
-        {"#[varic_discriminants(name(A B))] enum E { A }", "unexpected token, expected `)`", tok("B")},
-        {"#[varic_discriminants(name(A, B))] enum E { A }", "unexpected token, expected `)`", tok(",")},
-        {"#[varic_discriminants(name(A (B)))] enum E { A }", "unexpected token, expected `)`", open('(', 2)},
-        {"#[varic_discriminants(vis(pub(crate) x))] enum E { A }", "unexpected token, expected `)`", tok("x")},
-        {"#[varic_discriminants(vis(pub(in crate::a b)))] enum E { A }", "unexpected token, expected `)`", tok("b")},
-        {"#[varic_discriminants(vis(x))] enum E { A }", "unexpected token, expected `)`", tok("x")},
+    const test::ErrorCase cases[] = {
+        {"#[varic_discriminants(serde)] enum E { A }", "unexpected end of input, expected parentheses", At::close('(')},
+        {"#[varic_discriminants(serde[x])] enum E { A }", "expected parentheses", At::open('[', 1)},
+        {"#[varic_discriminants(serde{x})] enum E { A }", "expected parentheses", At::open('{')},
+        {R"(#[varic_discriminants(doc = "x")] enum E { A })", "expected parentheses", "="},
+        {"#[varic_discriminants(derive)] enum E { A }", "unexpected end of input, expected parentheses",
+         At::close('(')},
+        {"#[varic_discriminants(name)] enum E { A }", "unexpected end of input, expected parentheses", At::close('(')},
+        {"#[varic_discriminants(vis)] enum E { A }", "unexpected end of input, expected parentheses", At::close('(')},
+        {"#[varic_discriminants(derive::x(y))] enum E { A }", "expected parentheses", ":"},
+        {"#[varic_discriminants(derive[Hash])] enum E { A }", "expected parentheses", At::open('[', 1)},
+        {"#[varic_discriminants(vis, name(A))] enum E { A }", "expected parentheses", ","},
+        {R"(#[varic_discriminants(name = "Kind")] enum E { A })", "expected parentheses", "="},
+        {"#[varic_discriminants(name(type))] enum E { A }", "expected identifier, found keyword `type`", "type"},
+        {"#[varic_discriminants(name(self))] enum E { A }", "expected identifier, found keyword `self`", "self"},
+        {"#[varic_discriminants(name(_))] enum E { A }", "expected identifier, found keyword `_`", "_"},
+        {"#[varic_discriminants(name())] enum E { A }", "unexpected end of input, expected identifier",
+         At::close('(', 1)},
+        {R"(#[varic_discriminants(name("Kind"))] enum E { A })", "expected identifier", R"("Kind")"},
+        {"#[varic_discriminants(name(A B))] enum E { A }", "unexpected token, expected `)`", "B"},
+        {"#[varic_discriminants(name(A, B))] enum E { A }", "unexpected token, expected `)`", ","},
+        {"#[varic_discriminants(name(A (B)))] enum E { A }", "unexpected token, expected `)`", At::open('(', 2)},
+        {"#[varic_discriminants(vis(pub(crate) x))] enum E { A }", "unexpected token, expected `)`", "x"},
+        {"#[varic_discriminants(vis(pub(in crate::a b)))] enum E { A }", "unexpected token, expected `)`", "b"},
+        {"#[varic_discriminants(vis(x))] enum E { A }", "unexpected token, expected `)`", "x"},
         {"#[varic_discriminants(vis(pub(in)))] enum E { A }", "unexpected end of input, expected identifier",
-         close('(', 2)},
+         At::close('(', 2)},
         // Left-over tokens are reported for the first such item, and only
         // when every item parsed.
-        {"#[varic_discriminants(name(A B), vis(pub x))] enum E { A }", "unexpected token, expected `)`", tok("B")},
-        {"#[varic_discriminants(vis(pub x), name(A B))] enum E { A }", "unexpected token, expected `)`", tok("x")},
+        {"#[varic_discriminants(name(A B), vis(pub x))] enum E { A }", "unexpected token, expected `)`", "B"},
+        {"#[varic_discriminants(vis(pub x), name(A B))] enum E { A }", "unexpected token, expected `)`", "x"},
         {"#[varic_discriminants(name(A B), derive)] enum E { A }", "unexpected end of input, expected parentheses",
-         close('(')},
-        {"#[varic_discriminants(name(A B), serde() x)] enum E { A }", "expected `,`", tok("x")},
-        {"#[varic_discriminants(derive(,))] enum E { A }", "expected identifier", tok(",")},
-        {"#[varic_discriminants(derive(1))] enum E { A }", "expected identifier", tok("1")},
-        {"#[varic_discriminants(derive(Hash Ord))] enum E { A }", "expected `,`", tok("Ord")},
-        {"#[varic_discriminants(derive(Hash,,))] enum E { A }", "expected identifier", tok(",", 1)},
-        {R"(#[varic_discriminants("x"(y))] enum E { A })", "expected identifier", tok(R"("x")")},
-        {"#[varic_discriminants(type(x))] enum E { A }", "expected identifier, found keyword `type`", tok("type")},
-        {"#[varic_discriminants(serde(x) derive())] enum E { A }", "expected `,`", tok("derive")},
-        {"#[varic_discriminants(name(A),,)] enum E { A }", "expected identifier", tok(",", 1)},
+         At::close('(')},
+        {"#[varic_discriminants(name(A B), serde() x)] enum E { A }", "expected `,`", "x"},
+        {"#[varic_discriminants(derive(,))] enum E { A }", "expected identifier", ","},
+        {"#[varic_discriminants(derive(1))] enum E { A }", "expected identifier", "1"},
+        {"#[varic_discriminants(derive(Hash Ord))] enum E { A }", "expected `,`", "Ord"},
+        {"#[varic_discriminants(derive(Hash,,))] enum E { A }", "expected identifier", {",", 1}},
+        {R"(#[varic_discriminants("x"(y))] enum E { A })", "expected identifier", R"("x")"},
+        {"#[varic_discriminants(type(x))] enum E { A }", "expected identifier, found keyword `type`", "type"},
+        {"#[varic_discriminants(serde(x) derive())] enum E { A }", "expected `,`", "derive"},
+        {"#[varic_discriminants(name(A),,)] enum E { A }", "expected identifier", {",", 1}},
         {"#[varic_discriminants] enum E { A }",
-         "expected attribute arguments in parentheses: #[varic_discriminants(...)]", tok("varic_discriminants")},
-        {R"(#[varic_discriminants = "x"] enum E { A })", "expected parentheses: #[varic_discriminants(...)]", tok("=")},
+         "expected attribute arguments in parentheses: #[varic_discriminants(...)]", "varic_discriminants"},
+        {R"(#[varic_discriminants = "x"] enum E { A })", "expected parentheses: #[varic_discriminants(...)]", "="},
     };
-    expect_failures(discriminant_items, cases);
+    test::expect_errors(discriminant_items, cases);
 }
 
 TEST(VariantAttributeGrammar, Yields) {
@@ -410,52 +360,52 @@ TEST(VariantAttributeGrammar, CollectsVaricItemsThenDocumentation) {
 }
 
 TEST(VariantAttributeGrammar, Failures) {
-    const Failure cases[] = {
-        {R"(enum E { #[varic(ascii_case_insensitive = "true")] A })", "expected boolean literal", tok(R"("true")")},
-        {"enum E { #[varic(ascii_case_insensitive = 1)] A }", "expected boolean literal", tok("1")},
-        {"enum E { #[varic(ascii_case_insensitive = r#true)] A }", "expected boolean literal", tok("r#true")},
+    const test::ErrorCase cases[] = {
+        {R"(enum E { #[varic(ascii_case_insensitive = "true")] A })", "expected boolean literal", R"("true")"},
+        {"enum E { #[varic(ascii_case_insensitive = 1)] A }", "expected boolean literal", "1"},
+        {"enum E { #[varic(ascii_case_insensitive = r#true)] A }", "expected boolean literal", "r#true"},
         {"enum E { #[varic(ascii_case_insensitive =)] A }", "unexpected end of input, expected boolean literal",
-         close('(')},
-        {"enum E { #[varic(ascii_case_insensitive true)] A }", "expected `,`", tok("true")},
-        {"enum E { #[varic(disabled = true)] A }", "expected `,`", tok("=")},
-        {R"(enum E { #[varic(default = "x")] A })", "expected `,`", tok("=")},
-        {R"(enum E { #[varic(serialize_all = "snake_case")] A })", variant_list_message, tok("serialize_all")},
-        {R"(enum E { #[varic(prefix = "p_")] A })", variant_list_message, tok("prefix")},
-        {"enum E { #[varic(Disabled)] A }", variant_list_message, tok("Disabled")},
-        {"enum E { #[varic(r#disabled)] A }", variant_list_message, tok("r#disabled")},
-        {"enum E { #[varic({disabled})] A }", variant_list_message, open('{', 1)},
-        {"enum E { #[varic(message)] A }", "expected `=`", close('(')},
-        {R"(enum E { #[varic(message "m")] A })", "expected `=`", tok(R"("m")")},
-        {R"(enum E { #[varic(to_string: "m")] A })", "expected `=`", tok(":")},
-        {"enum E { #[varic(to_string = 3)] A }", "expected string literal", tok("3")},
-        {"enum E { #[varic(detailed_message = x)] A }", "expected string literal", tok("x")},
-        {"enum E { #[varic(default_with = 'c')] A }", "expected string literal", tok("'c'")},
-        {"enum E { #[varic(serialize = )] A }", "unexpected end of input, expected string literal", close('(')},
-        {R"(enum E { #[varic(props(a: "1"))] A })", "expected `=`", tok(":")},
-        {R"(enum E { #[varic(props(a))] A })", "expected `=`", close('(', 1)},
-        {R"(enum E { #[varic(props("a" = "1"))] A })", "expected ident", tok(R"("a")")},
-        {R"(enum E { #[varic(props(1 = "1"))] A })", "expected ident", tok("1")},
-        {R"(enum E { #[varic(props(a = "1", , b = "2"))] A })", "expected ident", tok(",", 1)},
-        {"enum E { #[varic(props(a = 1))] A }", "expected string literal", tok("1")},
-        {"enum E { #[varic(props(a = ))] A }", "unexpected end of input, expected string literal", close('(', 1)},
-        {R"(enum E { #[varic(props(a = "1" b = "2"))] A })", "expected `,`", tok("b")},
-        {"enum E { #[varic(props)] A }", "unexpected end of input, expected parentheses", close('(')},
-        {R"(enum E { #[varic[props]] A })", "unexpected end of input, expected parentheses", close('[', 1)},
-        {R"(enum E { #[varic(props = "x")] A })", "expected parentheses", tok("=")},
-        {R"(enum E { #[varic(props{a = "1"})] A })", "expected parentheses", open('{', 1)},
+         At::close('(')},
+        {"enum E { #[varic(ascii_case_insensitive true)] A }", "expected `,`", "true"},
+        {"enum E { #[varic(disabled = true)] A }", "expected `,`", "="},
+        {R"(enum E { #[varic(default = "x")] A })", "expected `,`", "="},
+        {R"(enum E { #[varic(serialize_all = "snake_case")] A })", variant_list_message, "serialize_all"},
+        {R"(enum E { #[varic(prefix = "p_")] A })", variant_list_message, "prefix"},
+        {"enum E { #[varic(Disabled)] A }", variant_list_message, "Disabled"},
+        {"enum E { #[varic(r#disabled)] A }", variant_list_message, "r#disabled"},
+        {"enum E { #[varic({disabled})] A }", variant_list_message, At::open('{', 1)},
+        {"enum E { #[varic(message)] A }", "expected `=`", At::close('(')},
+        {R"(enum E { #[varic(message "m")] A })", "expected `=`", R"("m")"},
+        {R"(enum E { #[varic(to_string: "m")] A })", "expected `=`", ":"},
+        {"enum E { #[varic(to_string = 3)] A }", "expected string literal", "3"},
+        {"enum E { #[varic(detailed_message = x)] A }", "expected string literal", "x"},
+        {"enum E { #[varic(default_with = 'c')] A }", "expected string literal", "'c'"},
+        {"enum E { #[varic(serialize = )] A }", "unexpected end of input, expected string literal", At::close('(')},
+        {R"(enum E { #[varic(props(a: "1"))] A })", "expected `=`", ":"},
+        {R"(enum E { #[varic(props(a))] A })", "expected `=`", At::close('(', 1)},
+        {R"(enum E { #[varic(props("a" = "1"))] A })", "expected ident", R"("a")"},
+        {R"(enum E { #[varic(props(1 = "1"))] A })", "expected ident", "1"},
+        {R"(enum E { #[varic(props(a = "1", , b = "2"))] A })", "expected ident", {",", 1}},
+        {"enum E { #[varic(props(a = 1))] A }", "expected string literal", "1"},
+        {"enum E { #[varic(props(a = ))] A }", "unexpected end of input, expected string literal", At::close('(', 1)},
+        {R"(enum E { #[varic(props(a = "1" b = "2"))] A })", "expected `,`", "b"},
+        {"enum E { #[varic(props)] A }", "unexpected end of input, expected parentheses", At::close('(')},
+        {R"(enum E { #[varic[props]] A })", "unexpected end of input, expected parentheses", At::close('[', 1)},
+        {R"(enum E { #[varic(props = "x")] A })", "expected parentheses", "="},
+        {R"(enum E { #[varic(props{a = "1"})] A })", "expected parentheses", At::open('{', 1)},
         // List rules.
-        {"enum E { #[varic(disabled,,)] A }", variant_list_message, tok(",", 1)},
-        {"enum E { #[varic(,disabled)] A }", variant_list_message, tok(",")},
-        {"enum E { #[varic(disabled default)] A }", "expected `,`", tok("default")},
-        {"enum E { #[varic(disabled [x])] A }", "expected `,`", open('[', 1)},
-        {R"(enum E { #[varic(message = "a"; default)] A })", "expected `,`", tok(";")},
-        {"enum E { #[varic(disabled)] #[varic(nonsense)] #[varic(other)] A }", variant_list_message, tok("nonsense")},
-        {"enum E { /// doc\n #[varic(nonsense)] A }", variant_list_message, tok("nonsense")},
-        {"enum E { #[varic] A }", "expected attribute arguments in parentheses: #[varic(...)]", tok("varic")},
-        {R"(enum E { #[varic = "x"] A })", "expected parentheses: #[varic(...)]", tok("=")},
-        {R"(enum E { #[varic(disabled)] #[varic = "x"] A })", "expected parentheses: #[varic(...)]", tok("=")},
+        {"enum E { #[varic(disabled,,)] A }", variant_list_message, {",", 1}},
+        {"enum E { #[varic(,disabled)] A }", variant_list_message, ","},
+        {"enum E { #[varic(disabled default)] A }", "expected `,`", "default"},
+        {"enum E { #[varic(disabled [x])] A }", "expected `,`", At::open('[', 1)},
+        {R"(enum E { #[varic(message = "a"; default)] A })", "expected `,`", ";"},
+        {"enum E { #[varic(disabled)] #[varic(nonsense)] #[varic(other)] A }", variant_list_message, "nonsense"},
+        {"enum E { /// doc\n #[varic(nonsense)] A }", variant_list_message, "nonsense"},
+        {"enum E { #[varic] A }", "expected attribute arguments in parentheses: #[varic(...)]", "varic"},
+        {R"(enum E { #[varic = "x"] A })", "expected parentheses: #[varic(...)]", "="},
+        {R"(enum E { #[varic(disabled)] #[varic = "x"] A })", "expected parentheses: #[varic(...)]", "="},
     };
-    expect_failures(variant_items, cases);
+    test::expect_errors(variant_items, cases);
 }
 
 TEST(FieldAttributeGrammar, Yields) {
@@ -473,19 +423,19 @@ TEST(FieldAttributeGrammar, Yields) {
 }
 
 TEST(FieldAttributeGrammar, Failures) {
-    const Failure cases[] = {
-        {"enum E { A { #[varic(default)] a: u8 } }", "expected `default_with`", tok("default")},
-        {R"(enum E { A { #[varic(to_string = "x")] a: u8 } })", "expected `default_with`", tok("to_string")},
-        {R"(enum E { A { #[varic(, default_with = "a")] a: u8 } })", "expected `default_with`", tok(",")},
-        {"enum E { A { #[varic(default_with)] a: u8 } }", "expected `=`", close('(')},
-        {"enum E { A { #[varic(default_with = 1)] a: u8 } }", "expected string literal", tok("1")},
+    const test::ErrorCase cases[] = {
+        {"enum E { A { #[varic(default)] a: u8 } }", "expected `default_with`", "default"},
+        {R"(enum E { A { #[varic(to_string = "x")] a: u8 } })", "expected `default_with`", "to_string"},
+        {R"(enum E { A { #[varic(, default_with = "a")] a: u8 } })", "expected `default_with`", ","},
+        {"enum E { A { #[varic(default_with)] a: u8 } }", "expected `=`", At::close('(')},
+        {"enum E { A { #[varic(default_with = 1)] a: u8 } }", "expected string literal", "1"},
         {"enum E { A { #[varic(default_with = )] a: u8 } }", "unexpected end of input, expected string literal",
-         close('(')},
-        {R"(enum E { A { #[varic(default_with = "a" x)] a: u8 } })", "expected `,`", tok("x")},
-        {"enum E { A { #[varic] a: u8 } }", "expected attribute arguments in parentheses: #[varic(...)]", tok("varic")},
-        {R"(enum E { A { #[varic = "f"] a: u8 } })", "expected parentheses: #[varic(...)]", tok("=")},
+         At::close('(')},
+        {R"(enum E { A { #[varic(default_with = "a" x)] a: u8 } })", "expected `,`", "x"},
+        {"enum E { A { #[varic] a: u8 } }", "expected attribute arguments in parentheses: #[varic(...)]", "varic"},
+        {R"(enum E { A { #[varic = "f"] a: u8 } })", "expected parentheses: #[varic(...)]", "="},
     };
-    expect_failures(field_items, cases);
+    test::expect_errors(field_items, cases);
 }
 
 // Values carried by items keep the spans of the tokens they were parsed

@@ -15,6 +15,7 @@
 namespace varic {
 namespace {
 
+using test::At;
 using test::generate;
 using test::normalize;
 using test::Source;
@@ -264,74 +265,50 @@ TEST(Display, Generics) {
               })"));
 }
 
-// An error: its (first) message and the first and last token it spans, each
-// named by its text, or as "(1" for the second group opened by `(`; empty is
-// the call site.
-struct ErrorCase {
-    std::string_view source;
-    std::string_view message;
-    std::string_view start;
-    std::string_view end;
-    int occurrence = 0;
-};
-
-Span span_named(const Source& source, std::string_view name, int occurrence) {
-    if (name.empty()) return Span::call_site();
-    if (name.size() == 2 && (name[0] == '(' || name[0] == '{') && name[1] >= '0' && name[1] <= '9')
-        return source.group_of(name[0], name[1] - '0');
-    return source.span_of(name, occurrence);
-}
-
 TEST(Display, Errors) {
     constexpr std::string_view newtype = "Default only works on newtype structs with a single String field";
     constexpr std::string_view empty = "Empty {} is not allowed; Use manual numbering ({0})";
     constexpr std::string_view unit = "Unit variants do not support interpolation";
-    const ErrorCase cases[] = {
-        {"struct S { a: u8 }", "This macro only supports enums.", "", ""},
+    const test::ErrorCase cases[] = {
+        {"struct S { a: u8 }", "This macro only supports enums.", ""},
         {R"(#[varic(serialize_all = "nope")] enum E { A })",
          "Unexpected case style for serialize_all: `nope`. Valid values are: `[\"camelCase\", \"PascalCase\", "
          "\"kebab-case\", \"snake_case\", \"SCREAMING_SNAKE_CASE\", \"SCREAMING-KEBAB-CASE\", \"lowercase\", "
          "\"UPPERCASE\", \"title_case\", \"mixed_case\", \"Train-Case\"]`",
-         R"("nope")", R"("nope")"},
+         R"("nope")"},
         // Variant attributes are read even on a disabled variant.
-        {"enum E { #[varic(disabled, disabled)] A }", "Found multiple occurrences of varic(disabled)", "disabled",
-         "disabled", 1},
+        {"enum E { #[varic(disabled, disabled)] A }",
+         "Found multiple occurrences of varic(disabled)",
+         {"disabled", 1},
+         {},
+         {{"first one here", "disabled"}}},
         // The newtype error spans the whole variant, attributes included.
-        {"enum E { #[varic(default)] A(u8, u8) }", newtype, "#", "(1"},
+        {"enum E { #[varic(default)] A(u8, u8) }", newtype, "#", At::group('(', 1)},
         {"enum E { B, #[doc = \"x\"] #[varic(default)] A }", newtype, "#", "A"},
-        {"enum E { #[varic(default)] A { s: String } }", newtype, "#", "{1"},
-        {"enum E { #[varic(default)] A() }", newtype, "#", "(1"},
+        {"enum E { #[varic(default)] A { s: String } }", newtype, "#", At::group('{', 1)},
+        {"enum E { #[varic(default)] A() }", newtype, "#", At::group('(', 1)},
         // The newtype check comes before the string is scanned.
-        {R"(enum E { #[varic(default, serialize = "}")] A(u8, u8) })", newtype, "#", "(1"},
-        {R"(enum E { #[varic(to_string = "{a{b}")] A { a: u8 } })", opened.substr(7), R"("{a{b}")", R"("{a{b}")"},
-        {R"(enum E { #[varic(to_string = "a}")] A(u8) })", closed.substr(7), R"("a}")", R"("a}")"},
-        {R"(enum E { #[varic(serialize = "{{a}")] A })", closed.substr(7), R"("{{a}")", R"("{{a}")"},
-        {R"(enum E { #[varic(to_string = "{0}")] A { a: u8 } })", invalid.substr(7), R"("{0}")", R"("{0}")"},
-        {R"(enum E { #[varic(to_string = "{a.b}")] A { a: u8 } })", invalid.substr(7), R"("{a.b}")", R"("{a.b}")"},
-        {R"(enum E { #[varic(to_string = "{}")] A(u8) })", empty, R"("{}")", R"("{}")"},
+        {R"(enum E { #[varic(default, serialize = "}")] A(u8, u8) })", newtype, "#", At::group('(', 1)},
+        {R"(enum E { #[varic(to_string = "{a{b}")] A { a: u8 } })", opened.substr(7), R"("{a{b}")"},
+        {R"(enum E { #[varic(to_string = "a}")] A(u8) })", closed.substr(7), R"("a}")"},
+        {R"(enum E { #[varic(serialize = "{{a}")] A })", closed.substr(7), R"("{{a}")"},
+        {R"(enum E { #[varic(to_string = "{0}")] A { a: u8 } })", invalid.substr(7), R"("{0}")"},
+        {R"(enum E { #[varic(to_string = "{a.b}")] A { a: u8 } })", invalid.substr(7), R"("{a.b}")"},
+        {R"(enum E { #[varic(to_string = "{}")] A(u8) })", empty, R"("{}")"},
         // The empty-text test comes first, and looks at every placeholder.
-        {R"(enum E { #[varic(to_string = "{0} {:?}")] A(u8) })", empty, R"("{0} {:?}")", R"("{0} {:?}")"},
-        {R"(enum E { #[varic(to_string = "{ }")] A() })", empty, R"("{ }")", R"("{ }")"},
-        {R"(enum E { #[varic(to_string = "{x}")] A })", unit, R"("{x}")", R"("{x}")"},
-        {R"(enum E { #[varic(to_string = "{}")] A })", unit, R"("{}")", R"("{}")"},
+        {R"(enum E { #[varic(to_string = "{0} {:?}")] A(u8) })", empty, R"("{0} {:?}")"},
+        {R"(enum E { #[varic(to_string = "{ }")] A() })", empty, R"("{ }")"},
+        {R"(enum E { #[varic(to_string = "{x}")] A })", unit, R"("{x}")"},
+        {R"(enum E { #[varic(to_string = "{}")] A })", unit, R"("{}")"},
         // A prefixed name is scanned whole and keeps the name's span.
-        {R"(#[varic(prefix = "{")] enum E { A { a: u8 }, #[varic(to_string = "}")] B })", unit, R"("}")", R"("}")"},
-        {R"(#[varic(prefix = "}")] enum E { A })", closed.substr(7), "A", "A"},
-        {R"(#[varic(prefix = "{x} ")] enum E { A })", unit, "A", "A"},
+        {R"(#[varic(prefix = "{")] enum E { A { a: u8 }, #[varic(to_string = "}")] B })", unit, R"("}")"},
+        {R"(#[varic(prefix = "}")] enum E { A })", closed.substr(7), "A"},
+        {R"(#[varic(prefix = "{x} ")] enum E { A })", unit, "A"},
         // The first failing variant decides.
-        {R"(enum E { #[varic(to_string = "{x}")] A, #[varic(default)] B })", unit, R"("{x}")", R"("{x}")"},
+        {R"(enum E { #[varic(to_string = "{x}")] A, #[varic(default)] B })", unit, R"("{x}")"},
         {R"(enum E { #[varic(default)] B, #[varic(to_string = "{x}")] A })", newtype, "#", "B"},
     };
-    for (const ErrorCase& c : cases) {
-        const Source source(c.source);
-        Result<TokenStream> out = display_inner(source.parse());
-        ASSERT_FALSE(out.ok()) << c.source;
-        const auto& messages = out.error().messages();
-        ASSERT_FALSE(messages.empty()) << c.source;
-        EXPECT_EQ(messages[0].text, c.message) << c.source;
-        EXPECT_EQ(messages[0].start, span_named(source, c.start, c.occurrence)) << c.source;
-        EXPECT_EQ(messages[0].end, span_named(source, c.end, c.occurrence)) << c.source;
-    }
+    test::expect_errors(display_inner, cases);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 namespace varic {
 namespace {
 
+using test::At;
 using test::generate;
 using test::normalize;
 using test::Source;
@@ -190,28 +191,11 @@ TEST(EnumDiscriminants, EmptyEnum) {
                         "Never) -> NeverDiscriminants { match *val {} } }"));
 }
 
-// One message at one span, given as the `occurrence`-th token of `text`
-// (`(`, `[` and `{` name the whole group, `)` the closing parenthesis) or
-// the call site.
-struct Failure {
-    std::string_view source;
-    std::string_view message;
-    std::string_view at;  // empty: call site
-    int occurrence = 0;
-};
-
-Span span_in(const Source& source, std::string_view at, int occurrence) {
-    if (at.empty()) return Span::call_site();
-    if (at == "(" || at == "[" || at == "{") return source.group_of(at[0], occurrence);
-    if (at == ")") return source.close_of('(', occurrence);
-    return source.span_of(at, occurrence);
-}
-
 constexpr std::string_view passthrough_message =
     "expected a pass-through attribute, e.g. #[varic_discriminants(serde(rename = \"var0\"))]";
 
 TEST(EnumDiscriminants, Errors) {
-    const Failure cases[] = {
+    const test::ErrorCase cases[] = {
         // The enum check comes before any attribute is read.
         {"#[varic_discriminants(name(type))] struct S;", "This macro only supports enums.", ""},
         {"union U { a: u8 }", "This macro only supports enums.", ""},
@@ -219,7 +203,8 @@ TEST(EnumDiscriminants, Errors) {
         // variant is read.
         {"#[varic_discriminants(name(type))] enum E { #[varic_discriminants()] A }",
          "expected identifier, found keyword `type`", "type"},
-        {"#[varic_discriminants(serde)] enum r#E { A }", "unexpected end of input, expected parentheses", ")", 0},
+        {"#[varic_discriminants(serde)] enum r#E { A }", "unexpected end of input, expected parentheses",
+         At::close('(')},
         {"#[varic(nonsense)] enum E { A }",
          "expected one of: `serialize_all`, `crate`, `ascii_case_insensitive`, `use_phf`, `prefix`", "nonsense"},
         // A raw enum name without `name(...)`, at the name; before variants.
@@ -231,37 +216,22 @@ TEST(EnumDiscriminants, Errors) {
         {"enum E { A, #[varic_discriminants] B }",
          "expected attribute arguments in parentheses: `varic_discriminants(...)`", "varic_discriminants"},
         {"enum E { #[varic_discriminants = \"x\"] A }", "expected `(`", "="},
-        {"enum E { #[doc(hidden)] #[varic_discriminants()] A }", passthrough_message, "(", 1},
-        {"enum E { #[varic_discriminants{}] A, #[varic_discriminants] B }", passthrough_message, "{", 1},
+        {"enum E { #[doc(hidden)] #[varic_discriminants()] A }", passthrough_message, At::group('(', 1)},
+        {"enum E { #[varic_discriminants{}] A, #[varic_discriminants] B }", passthrough_message, At::group('{', 1)},
         // Dropped or copied attributes are never inspected.
-        {"enum E { #[varic(disabled, disabled)] #[doc] A, #[varic_discriminants()] B }", passthrough_message, "(", 1},
+        {"enum E { #[varic(disabled, disabled)] #[doc] A, #[varic_discriminants()] B }", passthrough_message,
+         At::group('(', 1)},
     };
-    for (const Failure& c : cases) {
-        const Source source(c.source);
-        Result<TokenStream> out = enum_discriminants_inner(source.parse());
-        if (out) {
-            ADD_FAILURE() << c.source << "\n  unexpectedly yields: " << test::token_text(*out);
-            continue;
-        }
-        const auto& messages = out.error().messages();
-        ASSERT_EQ(messages.size(), 1u) << c.source;
-        EXPECT_EQ(messages[0].text, c.message) << c.source;
-        const Span at = span_in(source, c.at, c.occurrence);
-        EXPECT_EQ(messages[0].start, at) << c.source;
-        EXPECT_EQ(messages[0].end, at) << c.source;
-    }
+    test::expect_errors(enum_discriminants_inner, cases);
 }
 
 TEST(EnumDiscriminants, DuplicateItems) {
-    const Source source("#[varic_discriminants(vis(pub), name(A), vis(pub))] enum E { X }");
-    Result<TokenStream> out = enum_discriminants_inner(source.parse());
-    ASSERT_FALSE(out.ok());
-    const auto& messages = out.error().messages();
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0].text, "Found multiple occurrences of varic(vis)");
-    EXPECT_EQ(messages[0].start, source.span_of("vis", 1));
-    EXPECT_EQ(messages[1].text, "first one here");
-    EXPECT_EQ(messages[1].start, source.span_of("vis", 0));
+    const test::ErrorCase cases[] = {{"#[varic_discriminants(vis(pub), name(A), vis(pub))] enum E { X }",
+                                      "Found multiple occurrences of varic(vis)",
+                                      {"vis", 1},
+                                      {},
+                                      {{"first one here", "vis"}}}};
+    test::expect_errors(enum_discriminants_inner, cases);
 }
 
 }  // namespace

@@ -98,20 +98,13 @@ TEST(EnumIs, Spans) {
 }
 
 TEST(EnumIs, ErrorSpans) {
-    Result<TokenStream> not_enum = enum_is_inner(Source("struct S;").parse());
-    ASSERT_FALSE(not_enum);
-    EXPECT_EQ(not_enum.error().messages()[0].start, Span::call_site());
-    EXPECT_EQ(not_enum.error().messages()[0].end, Span::call_site());
-
-    // A clash is reported at the variant that brings the second method.
-    const Source source("enum E { AB, #[varic(to_string = \"x\")] Ab }");
-    Result<TokenStream> clash = enum_is_inner(source.parse());
-    ASSERT_FALSE(clash);
-    ASSERT_EQ(clash.error().messages().size(), 1u);
-    const ErrorMessage& message = clash.error().messages()[0];
-    EXPECT_EQ(message.text, "`EnumIs`: variants `AB` and `Ab` both give the method name `is_ab`");
-    EXPECT_EQ(message.start, source.span_of("Ab"));
-    EXPECT_EQ(message.end, source.span_of("Ab"));
+    const test::ErrorCase cases[] = {
+        {"struct S;", "This macro only supports enums.", ""},
+        // A clash is reported at the variant that brings the second method.
+        {"enum E { AB, #[varic(to_string = \"x\")] Ab }",
+         "`EnumIs`: variants `AB` and `Ab` both give the method name `is_ab`", "Ab"},
+    };
+    test::expect_errors(enum_is_inner, cases);
 }
 
 }  // namespace

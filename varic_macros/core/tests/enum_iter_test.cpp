@@ -291,21 +291,17 @@ TEST(EnumIter, ErrorsInTheOrderTheyAreChecked) {
 }
 
 TEST(EnumIter, ErrorSpans) {
-    for (std::string_view text : {"enum E<'a> { A(&'a u8) }", "struct S;"}) {
-        Result<TokenStream> out = enum_iter_inner(Source(text).parse());
-        ASSERT_FALSE(out) << text;
-        ASSERT_EQ(out.error().messages().size(), 1u) << text;
-        EXPECT_EQ(out.error().messages()[0].start, Span::call_site()) << text;
-        EXPECT_EQ(out.error().messages()[0].end, Span::call_site()) << text;
-    }
-
-    const Source source("enum E { A, #[varic(disabled)] #[varic(disabled)] B }");
-    Result<TokenStream> out = enum_iter_inner(source.parse());
-    ASSERT_FALSE(out);
-    const auto& messages = out.error().messages();
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0].start, source.span_of("disabled", 1));
-    EXPECT_EQ(messages[1].start, source.span_of("disabled", 0));
+    const test::ErrorCase cases[] = {
+        {"enum E<'a> { A(&'a u8) }",
+         "This macro doesn't support enums with lifetimes. The resulting enums would be unbounded.", ""},
+        {"struct S;", "This macro only supports enums.", ""},
+        {"enum E { A, #[varic(disabled)] #[varic(disabled)] B }",
+         "Found multiple occurrences of varic(disabled)",
+         {"disabled", 1},
+         {},
+         {{"first one here", "disabled"}}},
+    };
+    test::expect_errors(enum_iter_inner, cases);
 }
 
 }  // namespace

@@ -217,33 +217,23 @@ TEST(EnumTable, Errors) {
 }
 
 TEST(EnumTable, ErrorSpans) {
-    struct Case {
-        std::string_view source;
-        std::string_view at;  // the token the message starts and ends at; "" for the call site
-        int occurrence = 0;
-    };
-    const Case cases[] = {
-        {"enum E<'a> { A(&'a u8) }", ""},
-        {"struct S;", ""},
+    constexpr std::string_view non_unit = "`EnumTable` doesn't support enums with non-unit variants";
+    constexpr std::string_view none_enabled = "`EnumTable` requires at least one non-disabled variant";
+    const test::ErrorCase cases[] = {
+        {"enum E<'a> { A(&'a u8) }", "`EnumTable` doesn't support enums with lifetimes.", ""},
+        {"struct S;", "This macro only supports enums.", ""},
         // A non-unit variant as a whole: its first token, an attribute's `#`
         // (a doc comment's too) when it has one.
-        {"enum E { A, B(u8, u16) }", "B"},
-        {"enum E { A, #[allow(unused)] #[doc = \"b\"] B { x: u8 } }", "#"},
-        {"enum E { A, /// doc\n B() }", "#"},
+        {"enum E { A, B(u8, u16) }", non_unit, "B"},
+        {"enum E { A, #[allow(unused)] #[doc = \"b\"] B { x: u8 } }", non_unit, "#"},
+        {"enum E { A, /// doc\n B() }", non_unit, "#"},
         // The variant list as a whole: its first token; the call site when empty.
-        {"enum E {}", ""},
-        {"enum E { #[varic(disabled)] A, #[varic(disabled)] B }", "#"},
-        {"enum E { Foo_Bar, FooBar }", "FooBar"},
+        {"enum E {}", none_enabled, ""},
+        {"enum E { #[varic(disabled)] A, #[varic(disabled)] B }", none_enabled, "#"},
+        {"enum E { Foo_Bar, FooBar }",
+         "`EnumTable`: variants `Foo_Bar` and `FooBar` both give the field name `_foo_bar`", "FooBar"},
     };
-    for (const Case& c : cases) {
-        const Source source(c.source);
-        Result<TokenStream> out = enum_table_inner(source.parse());
-        ASSERT_FALSE(out) << c.source;
-        ASSERT_EQ(out.error().messages().size(), 1u) << c.source;
-        const Span at = c.at.empty() ? Span::call_site() : source.span_of(c.at, c.occurrence);
-        EXPECT_EQ(out.error().messages()[0].start, at) << c.source;
-        EXPECT_EQ(out.error().messages()[0].end, at) << c.source;
-    }
+    test::expect_errors(enum_table_inner, cases);
 }
 
 TEST(EnumTable, Spans) {

@@ -122,17 +122,13 @@ TEST(EnumTryAs, Spans) {
 }
 
 TEST(EnumTryAs, ErrorSpans) {
-    Result<TokenStream> not_enum = enum_try_as_inner(Source("union U { a: u8 }").parse());
-    ASSERT_FALSE(not_enum);
-    EXPECT_EQ(not_enum.error().messages()[0].start, Span::call_site());
-
-    // A clash is reported at the variant that brings the second method.
-    const Source source("enum E { Foo(u8), /// doc\n FooRef(u8) }");
-    Result<TokenStream> clash = enum_try_as_inner(source.parse());
-    ASSERT_FALSE(clash);
-    ASSERT_EQ(clash.error().messages().size(), 1u);
-    EXPECT_EQ(clash.error().messages()[0].start, source.span_of("FooRef"));
-    EXPECT_EQ(clash.error().messages()[0].end, source.span_of("FooRef"));
+    const test::ErrorCase cases[] = {
+        {"union U { a: u8 }", "This macro only supports enums.", ""},
+        // A clash is reported at the variant that brings the second method.
+        {"enum E { Foo(u8), /// doc\n FooRef(u8) }",
+         "`EnumTryAs`: variants `Foo` and `FooRef` both give the method name `try_as_foo_ref`", "FooRef"},
+    };
+    test::expect_errors(enum_try_as_inner, cases);
 }
 
 }  // namespace

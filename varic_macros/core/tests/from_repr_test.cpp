@@ -12,6 +12,7 @@
 namespace varic {
 namespace {
 
+using test::At;
 using test::generate;
 using test::normalize;
 using test::Source;
@@ -191,19 +192,14 @@ TEST(FromRepr, Spans) {
     EXPECT_EQ(names, 3);
 }
 
-// One message, at one span: `at` is a token's text, or empty for the call
-// site.
-struct Failure {
-    std::string_view source;
-    std::string_view message;
-    std::string_view at;
-};
-
 constexpr std::string_view lifetime_message =
     "This macro doesn't support enums with lifetimes. The resulting enums would be unbounded.";
 
 TEST(FromRepr, Errors) {
-    const Failure cases[] = {
+    constexpr std::string_view negative =
+        "negative discriminant, but `from_repr` takes a `usize`; give the enum a signed integer representation "
+        "such as `#[repr(isize)]`";
+    const test::ErrorCase cases[] = {
         // The lifetime check comes first, also for structs.
         {"enum E<'a, T> { A(&'a T), #[varic(disabled, disabled)] B }", lifetime_message, ""},
         {"struct S<'a>(&'a u8);", lifetime_message, ""},
@@ -214,45 +210,21 @@ TEST(FromRepr, Errors) {
          "expected one of: `message`, `detailed_message`, `serialize`, `to_string`, `disabled`, `default`, "
          "`default_with`, `ascii_case_insensitive`, `props`",
          "bogus"},
-        // A negative value that the raw type cannot hold.
-        {"enum E { A, #[varic(disabled)] B = -1 }",
-         "negative discriminant, but `from_repr` takes a `usize`; give the enum a signed integer representation "
-         "such as `#[repr(isize)]`",
-         "-"},
-        {"#[repr(C)] enum E { A = -5 }",
-         "negative discriminant, but `from_repr` takes a `usize`; give the enum a signed integer representation "
-         "such as `#[repr(isize)]`",
-         "-"},
-        // Inside parentheses too; the message starts at the whole expression.
-        {"enum E { A = ((-5)) }",
-         "negative discriminant, but `from_repr` takes a `usize`; give the enum a signed integer representation "
-         "such as `#[repr(isize)]`",
-         "("},
+        // A negative value that the raw type cannot hold: the whole expression.
+        {"enum E { A, #[varic(disabled)] B = -1 }", negative, "-", "1"},
+        {"#[repr(C)] enum E { A = -5 }", negative, "-", "5"},
+        {"enum E { A = ((-5)) }", negative, At::group('(')},
     };
-    for (const Failure& c : cases) {
-        const Source source(c.source);
-        Result<TokenStream> out = from_repr_inner(source.parse());
-        if (out) {
-            ADD_FAILURE() << c.source << "\n  unexpectedly yields: " << test::token_text(*out);
-            continue;
-        }
-        const auto& messages = out.error().messages();
-        ASSERT_EQ(messages.size(), 1u) << c.source;
-        EXPECT_EQ(messages[0].text, c.message) << c.source;
-        const Span at = c.at.empty() ? Span::call_site() : c.at == "(" ? source.group_of('(') : source.span_of(c.at);
-        EXPECT_EQ(messages[0].start, at) << c.source;
-    }
+    test::expect_errors(from_repr_inner, cases);
 }
 
 TEST(FromRepr, VariantDuplicateIsReturnedWhole) {
-    const Source source("enum E { #[varic(disabled)] #[varic(disabled)] A }");
-    Result<TokenStream> out = from_repr_inner(source.parse());
-    ASSERT_FALSE(out.ok());
-    const auto& messages = out.error().messages();
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0].text, "Found multiple occurrences of varic(disabled)");
-    EXPECT_EQ(messages[0].start, source.span_of("disabled", 1));
-    EXPECT_EQ(messages[1].start, source.span_of("disabled", 0));
+    const test::ErrorCase cases[] = {{"enum E { #[varic(disabled)] #[varic(disabled)] A }",
+                                      "Found multiple occurrences of varic(disabled)",
+                                      {"disabled", 1},
+                                      {},
+                                      {{"first one here", "disabled"}}}};
+    test::expect_errors(from_repr_inner, cases);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 namespace varic {
 namespace {
 
+using test::At;
 using test::generate;
 using test::normalize;
 using test::Source;
@@ -265,28 +266,11 @@ TEST(EnumString, Spans) {
     EXPECT_TRUE(saw_fn) << text;
 }
 
-// Where a message is expected: a token by its text (the `occurrence`-th), a
-// whole group by its opening delimiter given as text, or the call site.
-struct At {
-    std::string_view text;
-    int occurrence = 0;
-    Span in(const Source& source) const {
-        if (text.empty()) return Span::call_site();
-        if (text == "{" || text == "(" || text == "[") return source.group_of(text[0], occurrence);
-        return source.span_of(text, occurrence);
-    }
-};
-
-struct Message {
-    std::string_view text;
-    At start;
-    At end;  // the same as `start` when its text is empty
-};
-
+// A source that EnumString refuses, and every message it gives.
 struct Failure {
     std::string_view what;
     std::string_view source;
-    std::vector<Message> messages;
+    std::vector<test::Expected> messages;
 };
 
 void expect_failures(std::span<const Failure> cases) {
@@ -297,15 +281,7 @@ void expect_failures(std::span<const Failure> cases) {
             ADD_FAILURE() << c.what << ": unexpectedly yields " << test::token_text(*out);
             continue;
         }
-        const auto& got = out.error().messages();
-        ASSERT_EQ(got.size(), c.messages.size()) << c.what << ": " << got[0].text;
-        for (std::size_t i = 0; i < got.size(); ++i) {
-            const Message& m = c.messages[i];
-            EXPECT_EQ(got[i].text, m.text) << c.what;
-            EXPECT_EQ(got[i].start, m.start.in(source)) << c.what << ": message " << i;
-            const At& end = m.end.text.empty() ? m.start : m.end;
-            EXPECT_EQ(got[i].end, end.in(source)) << c.what << ": message " << i;
-        }
+        test::expect_messages(source, out.error(), c.messages, c.what);
     }
 }
 
@@ -338,14 +314,16 @@ TEST(EnumString, Errors) {
         {"default on a unit variant", "enum E { A, #[varic(default)] Other }", {{bad_default, {"#", 0}, {"Other"}}}},
         {"default on a struct-like variant",
          "enum E { /// Doc.\n #[varic(default)] Other { s: String } }",
-         {{bad_default, {"#", 0}, {"{", 1}}}},
+         {{bad_default, {"#", 0}, At::group('{', 1)}}},
         {"default on a tuple of two fields",
          "enum E { #[varic(default)] Other(String, u8) = 3 }",
          {{bad_default, {"#", 0}, {"3"}}}},
-        {"default on a tuple of no field", "enum E { #[varic(default)] Other() }", {{bad_default, {"#", 0}, {"(", 1}}}},
+        {"default on a tuple of no field",
+         "enum E { #[varic(default)] Other() }",
+         {{bad_default, {"#", 0}, At::group('(', 1)}}},
         {"default on an empty struct-like variant",
          "enum E { #[varic(default)] Other {} }",
-         {{bad_default, {"#", 0}, {"{", 1}}}},
+         {{bad_default, {"#", 0}, At::group('{', 1)}}},
         {"a tuple variant's invalid default_with",
          "enum E { #[varic(default_with = \"a::b\")] T(u8) }",
          {{"`default_with` must name a function: \"a::b\" is not an identifier", {"\"a::b\""}, {}}}},

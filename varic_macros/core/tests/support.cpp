@@ -1,5 +1,6 @@
 #include "support.h"
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -110,5 +111,37 @@ std::string token_text(Tokens tokens) {
 }
 
 std::string normalize(std::string_view source) { return token_text(lex_or_fail(source)); }
+
+At::At(std::string_view text, int occurrence)
+    : kind_(text.empty() ? Kind::CallSite : Kind::Token), text_(text), occurrence_(occurrence) {}
+
+Span At::in(const Source& source) const {
+    switch (kind_) {
+    case Kind::CallSite:
+        return Span::call_site();
+    case Kind::Token:
+        return source.span_of(text_, occurrence_);
+    case Kind::Open:
+        return source.open_of(delimiter_, occurrence_);
+    case Kind::Close:
+        return source.close_of(delimiter_, occurrence_);
+    case Kind::Group:
+        return source.group_of(delimiter_, occurrence_);
+    }
+    return Span::call_site();
+}
+
+void expect_messages(const Source& source, const CompileError& error, std::span<const Expected> expected,
+                     std::string_view context) {
+    const std::vector<ErrorMessage>& got = error.messages();
+    EXPECT_EQ(got.size(), expected.size()) << context << "\n  first message: " << (got.empty() ? "" : got[0].text);
+    for (std::size_t i = 0; i < std::min(got.size(), expected.size()); ++i) {
+        const Expected& e = expected[i];
+        EXPECT_EQ(got[i].text, e.text) << context << "\n  message " << i;
+        EXPECT_EQ(got[i].start, e.start.in(source)) << context << "\n  start of message " << i << ": " << got[i].text;
+        EXPECT_EQ(got[i].end, e.end.value_or(e.start).in(source))
+            << context << "\n  end of message " << i << ": " << got[i].text;
+    }
+}
 
 }  // namespace varic::test

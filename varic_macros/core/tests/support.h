@@ -5,14 +5,24 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "syntax/compile_error.h"
 #include "syntax/derive_input.h"
 #include "syntax/result.h"
 #include "syntax/token.h"
+
+namespace varic {
+
+// Spans in test failures as their ids.
+inline void PrintTo(const Span& span, std::ostream* os) { *os << "span " << span.id; }
+
+}  // namespace varic
 
 namespace varic::test {
 
@@ -56,29 +66,72 @@ std::string generate(Generator generator, std::string_view source) {
     return token_text(*out);
 }
 
-// A generator's first error on `source`: its message and the one token its
-// start and end point at: a token's text, ")" for the closing parenthesis of
-// the `occurrence`-th parenthesised group, "" for the call site.
+// Where a message is expected in a test's source: a token by its text (the
+// `occurrence`-th such token, from 0), a group by its opening delimiter ('(',
+// '[', '{'): its opening or closing delimiter or the group as a whole; or the
+// call site, which is also what an empty text names.
+class At {
+public:
+    At() = default;
+    At(const char* text, int occurrence = 0) : At(std::string_view(text), occurrence) {}
+    At(std::string_view text, int occurrence = 0);
+    static At open(char delimiter, int occurrence = 0) { return At(Kind::Open, delimiter, occurrence); }
+    static At close(char delimiter, int occurrence = 0) { return At(Kind::Close, delimiter, occurrence); }
+    static At group(char delimiter, int occurrence = 0) { return At(Kind::Group, delimiter, occurrence); }
+
+    Span in(const Source& source) const;
+
+private:
+    enum class Kind { CallSite, Token, Open, Close, Group };
+    At(Kind kind, char delimiter, int occurrence) : kind_(kind), delimiter_(delimiter), occurrence_(occurrence) {}
+
+    Kind kind_ = Kind::CallSite;
+    std::string_view text_;
+    char delimiter_ = ' ';
+    int occurrence_ = 0;
+};
+
+// A message as a test expects it: its text, where it starts and where it
+// ends (where it starts, unless given).
+struct Expected {
+    std::string_view text;
+    At start = {};
+    std::optional<At> end = {};
+};
+
+// Checks the messages of `error` against `expected`, one by one, their
+// number included; `context` (the source, say) labels a failure.
+void expect_messages(const Source& source, const CompileError& error, std::span<const Expected> expected,
+                     std::string_view context);
+
+// A source that a generator refuses: its first message and, when it gives
+// more, the ones that follow.
 struct ErrorCase {
     std::string_view source;
     std::string_view message;
-    std::string_view at;
-    int occurrence = 0;
+    At at = {};                  // where the message starts
+    std::optional<At> end = {};  // where it ends, when not where it starts
+    std::vector<Expected> more = {};
 };
 
+// What a generator yielded where a test expected an error.
+inline std::string shown(const TokenStream& tokens) { return token_text(tokens); }
+inline std::string shown(const std::string& text) { return text; }
+
+// Runs `generator` (anything that takes a DeriveInput and returns a Result)
+// on each case's source and checks its error.
 template <typename Generator>
 void expect_errors(Generator generator, std::span<const ErrorCase> cases) {
     for (const ErrorCase& c : cases) {
         const Source source(c.source);
-        Result<TokenStream> out = generator(source.parse());
-        ASSERT_FALSE(out.ok()) << c.source;
-        const auto& m = out.error().messages();
-        EXPECT_EQ(m[0].text, c.message) << c.source;
-        const Span at = c.at.empty()  ? Span::call_site()
-                        : c.at == ")" ? source.close_of('(', c.occurrence)
-                                      : source.span_of(c.at, c.occurrence);
-        EXPECT_EQ(m[0].start, at) << c.source;
-        EXPECT_EQ(m[0].end, at) << c.source;
+        auto out = generator(source.parse());
+        if (out.ok()) {
+            ADD_FAILURE() << c.source << "\n  unexpectedly yields: " << shown(*out);
+            continue;
+        }
+        std::vector<Expected> expected = {{c.message, c.at, c.end}};
+        expected.insert(expected.end(), c.more.begin(), c.more.end());
+        expect_messages(source, out.error(), expected, c.source);
     }
 }
 

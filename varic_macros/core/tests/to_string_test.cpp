@@ -12,6 +12,7 @@
 namespace varic {
 namespace {
 
+using test::At;
 using test::generate;
 using test::normalize;
 using test::Source;
@@ -124,28 +125,16 @@ TEST(ToString, Errors) {
 // The default error covers the whole variant, from its first attribute's
 // `#` (a doc comment's included) to its last token.
 TEST(ToString, DefaultErrorSpansTheVariant) {
-    struct SpanCase {
-        std::string_view source;
-        char last_group;  // the variant's field list
+    const std::string_view message = std::string_view(default_error).substr(7);
+    const test::ErrorCase cases[] = {
+        // The field list is the second group of its kind, after `varic(...)`
+        // or the enum's braces.
+        {"enum E { A, /// docs\n #[varic(default)] B(u8, u8) }", message, "#", At::group('(', 1)},
+        {"enum E { #[varic(default)] #[allow(unused)] B { s: String }, C }", message, "#", At::group('{', 1)},
+        {"enum E { #[varic(default)] Unit }", message, "#", "Unit"},
+        {"struct S;", "This macro only supports enums.", ""},
     };
-    for (const SpanCase& c : {SpanCase{"enum E { A, /// docs\n #[varic(default)] B(u8, u8) }", '('},
-                              SpanCase{"enum E { #[varic(default)] #[allow(unused)] B { s: String }, C }", '{'}}) {
-        const Source source(c.source);
-        Result<TokenStream> out = to_string_inner(source.parse());
-        ASSERT_FALSE(out) << c.source;
-        const auto& messages = out.error().messages();
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].start, source.span_of("#")) << c.source;
-        // The second group of its kind: after `varic(...)` or the enum's braces.
-        EXPECT_EQ(messages[0].end, source.group_of(c.last_group, 1)) << c.source;
-    }
-    EXPECT_EQ(to_string_inner(Source("enum E { #[varic(default)] Unit }").parse()).error().messages()[0].end,
-              Source("enum E { #[varic(default)] Unit }").span_of("Unit"));
-
-    Result<TokenStream> non_enum = to_string_inner(Source("struct S;").parse());
-    ASSERT_FALSE(non_enum);
-    EXPECT_EQ(non_enum.error().messages()[0].start, Span::call_site());
-    EXPECT_EQ(non_enum.error().messages()[0].end, Span::call_site());
+    test::expect_errors(to_string_inner, cases);
 }
 
 TEST(ToString, SpansOfTheNames) {
