@@ -7,6 +7,7 @@
 namespace varic {
 namespace {
 
+using test::At;
 using test::normalize;
 using test::Source;
 using test::token_text;
@@ -228,30 +229,50 @@ TEST(DeriveInput, AttributeForms) {
 }
 
 TEST(DeriveInput, MalformedStreamsAreErrorsNotCrashes) {
-    const std::string_view rejected[] = {
-        "",
-        "enum",
-        "enum E",
-        "fn f() {}",
-        "enum E { A B }",
-        "enum E { A = }",
-        "enum E { 1 }",
-        "enum E<T { A }",
-        "struct S(u8)",
-        "enum E { A(,) }",
-        "enum E { A { a } }",
-        "enum E {} extra",
-        "#[] enum E {}",
-        "# enum E {}",
-        "enum type {}",
-        "enum E<const N> {}",
-        "enum E { A { a: } }",
-        "enum E<T = > {}",
+    const test::ErrorCase cases[] = {
+        {"", "unexpected end of input, expected one of: `struct`, `enum`, `union`", ""},
+        {"enum", "unexpected end of input, expected identifier", ""},
+        {"enum E", "unexpected end of input, expected curly braces", ""},
+        {"fn f() {}", "expected one of: `struct`, `enum`, `union`", "fn"},
+        {"enum E { A B }", "expected `,`", "B"},
+        {"enum E { A = }", "unexpected end of input, expected an expression", At::close('{')},
+        {"enum E { 1 }", "expected identifier", "1"},
+        {"enum E<T { A }", "expected `,` or `>`", At::open('{')},
+        {"struct S(u8)", "expected `;`", ""},
+        {"enum E { A(,) }", "expected type", ","},
+        {"enum E { A { a } }", "expected `:`", At::close('{', 1)},
+        {"enum E {} extra", "unexpected token", "extra"},
+        {"#[] enum E {}", "unexpected end of input, expected identifier", At::close('[')},
+        {"# enum E {}", "expected square brackets", "enum"},
+        {"enum type {}", "expected identifier, found keyword `type`", "type"},
+        {"enum E<const N> {}", "expected `:`", ">"},
+        {"enum E { A { a: } }", "unexpected end of input, expected type", At::close('{', 1)},
+        {"enum E<T = > {}", "expected type", ">"},
     };
-    for (std::string_view s : rejected) EXPECT_FALSE(parse(s).ok()) << s;
+    for (const test::ErrorCase& c : cases) {
+        const Source source(c.source);
+        Result<DeriveInput> parsed = parse_derive_input(source.tokens());
+        if (parsed.ok()) {
+            ADD_FAILURE() << c.source << ": parses";
+            continue;
+        }
+        const test::Expected expected[] = {{c.message, c.at}};
+        test::expect_messages(source, parsed.error(), expected, c.source);
+    }
 }
 
-TEST(DeriveInput, NormalizeIgnoresSpacing) { EXPECT_EQ(normalize("a::b"), normalize("a :: b")); }
+// The tests' token text: one blank between tokens, whatever the source's
+// spacing; groups by their delimiters.
+TEST(DeriveInput, NormalizeIgnoresSpacing) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"a::b", "a : : b"},
+        {"  a ::\n\tb ", "a : : b"},
+        {"f(x,[y]){}", "f ( x , [ y ] ) { }"},
+        {"r#\"raw\"# 'a' /* c */ 1.5", "r#\"raw\"# 'a' 1.5"},
+        {"", ""},
+    };
+    for (const auto& [source, text] : cases) EXPECT_EQ(normalize(source), text) << source;
+}
 
 }  // namespace
 }  // namespace varic

@@ -3,11 +3,16 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <thread>
 #include <vector>
 
 #include "abi.h"
+#include "fuzz/support/records.h"
+#include "fuzz/support/reply.h"
 #include "lib.h"
+#include "macros/enum_variant_names.h"
+#include "macros/strings/as_ref_str.h"
 #include "support.h"
 #include "syntax/printer.h"
 
@@ -43,7 +48,8 @@ TEST(Entry, DebugPrintFollowsTheVariable) {
     for (const char* quiet : {static_cast<const char*>(nullptr), "", " 1", "1 ", "color", "Colour", "\xff"})
         EXPECT_EQ(printed_by_expand(quiet, source), "") << (quiet ? quiet : "(unset)");
     // A raw identifier is compared as written.
-    EXPECT_NE(printed_by_expand("r#Color", "enum r#Color { Red }"), "");
+    const std::string_view raw = "enum r#Color { Red }";
+    EXPECT_EQ(printed_by_expand("r#Color", raw), to_string(expand(kVariantArray, test::Source(raw).tokens())) + "\n");
     EXPECT_EQ(printed_by_expand("Color", "enum r#Color { Red }"), "");
 }
 
@@ -79,12 +85,14 @@ TEST(Entry, DebugPrintKeepsLinesWholeAcrossThreads) {
 }
 
 TEST(Entry, CompileErrorsArePrintedParseFailuresAreNot) {
-    const std::string error = printed_by_expand("1", "struct S;");
-    EXPECT_NE(error.find("compile_error"), std::string::npos);
-    EXPECT_NE(error.find("This macro only supports enums."), std::string::npos);
+    const std::string printed = printed_by_expand("1", "struct S;");
+    DebugVariable quiet(nullptr);
+    const TokenStream error = expand(kVariantArray, test::Source("struct S;").tokens());
+    EXPECT_EQ(test::token_text(error),
+              test::normalize("::core::compile_error! { \"This macro only supports enums.\" }"));
+    EXPECT_EQ(printed, to_string(error) + "\n");
     // Not an item at all: the parser's error is the whole output, nothing is printed.
     EXPECT_EQ(printed_by_expand("1", "fn main() {}"), "");
-    DebugVariable quiet(nullptr);
     const TokenStream out = expand(kVariantArray, test::Source("fn main() {}").tokens());
     EXPECT_EQ(test::token_text(out),
               test::normalize("::core::compile_error! { \"expected one of: `struct`, `enum`, `union`\" }"));
@@ -118,15 +126,17 @@ TEST(Entry, DeclarationTableOrder) {
 // the static-string pair differs by its selector.
 TEST(Entry, SharedGenerators) {
     DebugVariable quiet(nullptr);
-    const test::Source source(
-        "#[varic(serialize_all = \"kebab-case\")] enum Color { RebeccaPurple, #[varic(disabled)] Gray }");
-    auto output = [&](std::size_t row) { return test::token_text(expand(row, source.tokens())); };
-    EXPECT_EQ(output(2), output(3));
-    EXPECT_NE(output(2).find("VariantNames"), std::string::npos);
+    const std::string_view text =
+        "#[varic(serialize_all = \"kebab-case\")] enum Color { RebeccaPurple, #[varic(disabled)] Gray }";
+    auto output = [&](std::size_t row) { return test::token_text(expand(row, test::Source(text).tokens())); };
+    auto static_str = [&](StaticStrTraitKind kind) {
+        return test::generate([kind](const DeriveInput& input) { return as_static_str_inner(input, kind); }, text);
+    };
+    EXPECT_EQ(output(2), test::generate(enum_variant_names_inner, text));
+    EXPECT_EQ(output(3), output(2));
+    EXPECT_EQ(output(5), static_str(StaticStrTraitKind::AsStaticStr));
+    EXPECT_EQ(output(6), static_str(StaticStrTraitKind::IntoStaticStr));
     EXPECT_NE(output(5), output(6));
-    EXPECT_NE(output(5).find(test::normalize("::varic::AsStaticRef")), std::string::npos);
-    EXPECT_EQ(output(6).find(test::normalize("::varic")), std::string::npos);
-    EXPECT_NE(output(6).find(test::normalize("::core::convert::From")), std::string::npos);
 }
 
 // Input records for `enum E { A }`.
@@ -151,35 +161,80 @@ std::vector<std::uint8_t> small_input() {
     return b;
 }
 
+// VariantArray's output for small_input().
+constexpr std::string_view kVariantArrayOfE =
+    "impl ::varic::VariantArray for E { const VARIANTS: &'static [Self] = &[E::A]; }";
+
+// The output records hold the derive's tokens: the input's identifiers at
+// their span ids (`E` 3, `A` 7), everything the template writes at the call
+// site.
 TEST(Abi, ExpandsAWellFormedBuffer) {
     const auto input = small_input();
-    varic_bytes out{};
-    ASSERT_EQ(varic_expand("VariantArray", 12, input.data(), input.size(), &out), VARIC_OK);
-    EXPECT_GT(out.len, 0u);
-    varic_free(out);
+    const fuzz::Reply reply("VariantArray", input.data(), input.size());
+    ASSERT_EQ(reply.status(), VARIC_OK) << reply.text();
+    const fuzz::ReadRecords output = fuzz::read_records(reply.bytes(), fuzz::RecordFormat::Output);
+    ASSERT_EQ(output.error, "");
+    EXPECT_EQ(test::token_text(output.tokens), test::normalize(kVariantArrayOfE));
+    std::function<void(Tokens)> expect_spans = [&](Tokens tokens) {
+        for (const TokenTree& t : tokens) {
+            const std::uint32_t span = t.is_ident("E") ? 3 : t.is_ident("A") ? 7 : 0;
+            EXPECT_EQ(t.span(), Span{span}) << t.text();
+            if (t.is_group()) expect_spans(t.stream());
+        }
+    };
+    expect_spans(output.tokens);
 }
 
-TEST(Abi, RejectsMalformedBuffersWithoutCrashing) {
+// Every truncation of small_input(), and records malformed outright. A cut
+// between two records leaves well-formed records: an item that does not
+// parse, answered with the parser's error, or a group left open; any other
+// buffer is refused with what is wrong with it.
+TEST(Abi, RefusesMalformedBuffersSayingWhy) {
+    struct Case {
+        std::string name;
+        std::vector<std::uint8_t> bytes;
+        int32_t status;
+        std::string answer;  // the refusal, or the output as token text
+    };
+    auto refused = [](std::string why) { return "malformed token buffer: " + why; };
+    auto parse_error = [](std::string message) {
+        return test::normalize("::core::compile_error! { \"unexpected end of input, expected " + message + "\" }");
+    };
     const auto good = small_input();
-    std::vector<std::vector<std::uint8_t>> bad;
-    for (std::size_t cut = 1; cut < good.size(); ++cut) bad.emplace_back(good.begin(), good.begin() + cut);
-    bad.push_back({9});                                            // unknown record
-    bad.push_back({4});                                            // close without open
-    bad.push_back({0, 1, 0, 0, 0, 255, 255, 255, 255});            // text longer than the buffer
-    bad.push_back({1, 1, 0, 0, 0, 200, 0});                        // punctuation that is not ASCII
-    bad.push_back({3, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4});  // unknown delimiter
+    // Record boundaries: `enum` ends at 13, `E` at 23, `{` at 37, `A` at 47.
+    std::vector<Case> cases;
+    for (std::size_t cut = 1; cut < good.size(); ++cut) {
+        Case c{"the first " + std::to_string(cut) + " bytes", {good.begin(), good.begin() + cut}, VARIC_FAILED, ""};
+        if (cut == 13 || cut == 23) {
+            c.status = VARIC_OK;
+            c.answer = parse_error(cut == 13 ? "identifier" : "curly braces");
+        } else if (cut == 37 || cut == 47) {
+            c.answer = refused("unclosed group");
+        } else {
+            c.answer = refused(cut > 23 && cut < 37 ? "group" : "identifier");
+        }
+        cases.push_back(c);
+    }
     std::vector<std::uint8_t> deep;
     for (int k = 0; k < 100000; ++k) deep.insert(deep.end(), {3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-    bad.push_back(deep);
-    for (const auto& input : bad) {
-        varic_bytes out{};
-        const int32_t status = varic_expand("VariantArray", 12, input.data(), input.size(), &out);
-        // A truncated buffer may still be a well-formed (if meaningless) one.
-        if (status == VARIC_FAILED)
-            EXPECT_GT(out.len, 0u);
-        else
-            EXPECT_EQ(status, VARIC_OK);
-        varic_free(out);
+    cases.push_back({"unknown record", {9}, VARIC_FAILED, refused("unknown record")});
+    cases.push_back({"close without open", {4}, VARIC_FAILED, refused("unbalanced group")});
+    cases.push_back(
+        {"text longer than the buffer", {0, 1, 0, 0, 0, 255, 255, 255, 255}, VARIC_FAILED, refused("identifier")});
+    cases.push_back({"punctuation that is not ASCII", {1, 1, 0, 0, 0, 200, 0}, VARIC_FAILED, refused("punctuation")});
+    cases.push_back(
+        {"unknown delimiter", {3, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4}, VARIC_FAILED, refused("group")});
+    cases.push_back({"groups never closed, far past the nesting limit", deep, VARIC_FAILED, refused("unclosed group")});
+    for (const Case& c : cases) {
+        const fuzz::Reply reply("VariantArray", c.bytes.data(), c.bytes.size());
+        ASSERT_EQ(reply.status(), c.status) << c.name << ": " << reply.text();
+        if (c.status == VARIC_FAILED) {
+            EXPECT_EQ(reply.text(), c.answer) << c.name;
+            continue;
+        }
+        const fuzz::ReadRecords output = fuzz::read_records(reply.bytes(), fuzz::RecordFormat::Output);
+        EXPECT_EQ(output.error, "") << c.name;
+        EXPECT_EQ(test::token_text(output.tokens), c.answer) << c.name;
     }
 }
 
@@ -205,7 +260,8 @@ TEST(Abi, ChoosesTheDeriveByItsDeclaredName) {
             << (c.name ? c.name : "null");
         const std::string answer(reinterpret_cast<const char*>(out.ptr), out.len);
         if (c.status == VARIC_OK)
-            EXPECT_NE(answer.find("VariantArray"), std::string::npos) << answer;
+            EXPECT_EQ(test::token_text(fuzz::read_records({out.ptr, out.len}, fuzz::RecordFormat::Output).tokens),
+                      test::normalize(kVariantArrayOfE));
         else
             EXPECT_EQ(answer, "unknown derive `" + std::string(c.name ? c.name : "", c.len) + "`");
         varic_free(out);

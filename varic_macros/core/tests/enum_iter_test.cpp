@@ -241,9 +241,12 @@ TEST(EnumIter, Spans) {
             } else if (t.is_ident("ColorIter")) {
                 ++seen_iter;
                 EXPECT_EQ(t.span(), Span::call_site());
-            } else if (t.is_ident("pub") || t.is_ident("T") || t.is_ident("Blue")) {
+            } else if (t.is_ident("pub") || t.is_ident("Blue")) {
                 // Copied from the input with their own spans.
-                EXPECT_NE(t.span(), Span::call_site()) << t.text();
+                EXPECT_EQ(t.span(), source.span_of(t.text())) << t.text();
+            } else if (t.is_ident("T")) {
+                // The parameter, or the field's type.
+                EXPECT_TRUE(t.span() == source.span_of("T", 0) || t.span() == source.span_of("T", 1)) << t.text();
             } else {
                 // Everything the templates write, the built names and
                 // literals included.

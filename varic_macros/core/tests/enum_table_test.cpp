@@ -167,6 +167,13 @@ TEST(EnumTable, FieldsArmsAndNames) {
                          "following variants will cause a panic:\\n\\n- `E::X`\\n\\n- `E::Y`\\n\\n- `E::Z`\""));
     EXPECT_TRUE(contains(mixed, "ETable { _a: func(E::A), _b: func(E::B), }"));
 
+    // Having no field, a disabled variant cannot clash with one.
+    const std::string clash_free = expand("enum E { FooBar, #[varic(disabled)] Foo_Bar }");
+    EXPECT_TRUE(contains(clash_free, "struct ETable<T> { _foo_bar: T, }"));
+    EXPECT_TRUE(contains(clash_free,
+                         "match idx { E::FooBar => &self._foo_bar, E::Foo_Bar => panic!(\"Can't use `Foo_Bar` with "
+                         "`ETable` - variant is disabled for Varic features\"), }"));
+
     // The enum's own items are neither read nor checked.
     EXPECT_TRUE(
         contains(expand("#[varic(serialize_all = \"Snake\", crate = 5)] enum E { A }"), "struct ETable<T> { _a: T, }"));
@@ -203,17 +210,10 @@ TEST(EnumTable, Errors) {
         {"enum E<const N: usize> { A(u8) }", non_unit},
         {"enum E { FooBar, Foo_Bar }",
          "error: `EnumTable`: variants `FooBar` and `Foo_Bar` both give the field name `_foo_bar`"},
-        {"enum E { FooBar, #[varic(disabled)] Foo_Bar }", ""},
         {"enum E { A, __ }",
          "error: `EnumTable` can't name a field after the variant `__`: its name has no letter or digit"},
     };
-    for (const auto& c : cases) {
-        const std::string out = expand(c.source);
-        if (c.expected.empty())
-            EXPECT_FALSE(out.starts_with("error: ")) << c.source << "\n" << out;
-        else
-            EXPECT_EQ(out, c.expected) << c.source;
-    }
+    for (const auto& c : cases) EXPECT_EQ(expand(c.source), c.expected) << c.source;
 }
 
 TEST(EnumTable, ErrorSpans) {

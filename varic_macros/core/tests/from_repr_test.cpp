@@ -182,7 +182,7 @@ TEST(FromRepr, Spans) {
                 ++names;
                 EXPECT_EQ(t.span(), Span::call_site());
             } else if (t.is_ident("E") || t.is_ident("A")) {
-                EXPECT_NE(t.span(), Span::call_site()) << t.text();
+                EXPECT_EQ(t.span(), source.span_of(t.text())) << t.text();
             }
         }
     };

@@ -370,7 +370,7 @@ TEST(EnumString, DefaultWithValues) {
         const std::string literal = "\"" + std::string(value) + "\"";
         const std::string got =
             generate(from_string_inner, "enum E { #[varic(default_with = " + literal + ")] T(u8) }");
-        EXPECT_TRUE(got.starts_with("error: `default_with` must name a function: ")) << value << ": " << got;
+        EXPECT_EQ(got, "error: `default_with` must name a function: " + literal + " is not an identifier") << value;
     }
     const std::string_view valid[] = {"f", "_f", "r#fn", "r#match", "\u00e9t\u00e9", "x\u00b7y", "f2", "union"};
     for (std::string_view value : valid) {

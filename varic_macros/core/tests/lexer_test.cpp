@@ -82,26 +82,34 @@ TEST(Lexer, EveryTokenForm) {
     for (const auto& [source, expected] : cases) EXPECT_EQ(lexed(source), expected) << source;
 }
 
+// Each with its message.
 TEST(Lexer, RejectsWhatIsNotRustTokenText) {
-    const std::string_view cases[] = {
-        "\"unterminated",
-        "r#\"unterminated\"",
-        "/* open",
-        "(a",
-        "a)",
-        "(]",
-        "\\",
-        "\xe2\x82\xac",
-        "'",
-        "\xff",
+    struct Case {
+        std::string_view source;
+        std::string_view message;
+    };
+    constexpr std::string_view unexpected = "unexpected character";
+    const Case cases[] = {
+        {"\"unterminated", "unterminated string literal"},
+        {"r#\"unterminated\"", "unterminated raw string"},
+        {"/* open", "unterminated block comment"},
+        {"(a", "unclosed delimiter"},
+        {"a)", "unexpected closing delimiter"},
+        {"(]", "unexpected closing delimiter"},
+        {"\\", unexpected},
+        {"\xe2\x82\xac", unexpected},
+        {"'", unexpected},
+        {"\xff", unexpected},
         // Unicode White_Space that Rust does not count as a blank: no-break
         // space, ideographic space
-        "a\xc2\xa0"
-        "b",
-        "a\xe3\x80\x80"
-        "b",
+        {"a\xc2\xa0"
+         "b",
+         unexpected},
+        {"a\xe3\x80\x80"
+         "b",
+         unexpected},
     };
-    for (std::string_view source : cases) EXPECT_TRUE(lexed(source).starts_with("error:")) << source;
+    for (const Case& c : cases) EXPECT_EQ(lexed(c.source), "error: " + std::string(c.message)) << c.source;
 }
 
 TEST(Lexer, BoundsNesting) {
