@@ -3,6 +3,7 @@
 // it the input goes; a malformed buffer is still refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,7 +11,9 @@
 #include <vector>
 
 #include "abi.h"
+#include "fuzz/support/records.h"
 #include "lib.h"
+#include "support.h"
 #include "syntax/lexer.h"
 #include "syntax/limits.h"
 #include "syntax/literal.h"
@@ -21,25 +24,25 @@ namespace {
 constexpr std::uint32_t kEnumCount = 17;
 
 // Input token records as the bridge writes them, each token with a fresh
-// span id (from 2; a group takes three).
+// span id (from 2; a group takes three), except in repeat()'s copies.
 class Records {
 public:
     std::uint32_t ident(std::string_view text) {
         bytes_.push_back(0);
-        const std::uint32_t span = u32(next_++);
+        const std::uint32_t span = token();
         this->text(text);
         return span;
     }
     std::uint32_t punct(char ch) {
         bytes_.push_back(1);
-        const std::uint32_t span = u32(next_++);
+        const std::uint32_t span = token();
         bytes_.push_back(static_cast<std::uint8_t>(ch));
         bytes_.push_back(0);
         return span;
     }
     std::uint32_t literal(std::string_view text) {
         bytes_.push_back(2);
-        const std::uint32_t span = u32(next_++);
+        const std::uint32_t span = token();
         this->text(text);
         return span;
     }
@@ -47,7 +50,7 @@ public:
     std::uint32_t open(Delimiter delimiter) {
         bytes_.push_back(3);
         bytes_.push_back(static_cast<std::uint8_t>(delimiter));
-        u32(next_++);
+        token();
         const std::uint32_t open = u32(next_++);
         u32(next_++);
         return open;
@@ -55,9 +58,27 @@ public:
     void close() { bytes_.push_back(4); }
     void raw(std::uint8_t byte) { bytes_.push_back(byte); }
 
+    // Writes what `write` writes, `times` over. The copies repeat the span
+    // ids of the first: a huge input is built at the cost of copying bytes.
+    template <typename Write>
+    void repeat(std::size_t times, Write write) {
+        const std::size_t start = bytes_.size(), tokens = count_;
+        write(*this);
+        const std::size_t size = bytes_.size() - start;
+        bytes_.resize(start + size * times);
+        for (std::size_t k = 1; k < times; ++k) std::copy_n(&bytes_[start], size, &bytes_[start + k * size]);
+        count_ += (count_ - tokens) * (times - 1);
+    }
+
+    // The tokens written, each group counted once.
+    std::size_t count() const { return count_; }
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
 
 private:
+    std::uint32_t token() {
+        ++count_;
+        return u32(next_++);
+    }
     std::uint32_t u32(std::uint32_t v) {
         for (int k = 0; k < 4; ++k) bytes_.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
         return v;
@@ -69,6 +90,7 @@ private:
 
     std::vector<std::uint8_t> bytes_;
     std::uint32_t next_ = 2;
+    std::size_t count_ = 0;
 };
 
 struct Answer {
@@ -94,45 +116,22 @@ struct SingleError {
     bool operator==(const SingleError&) const = default;
 };
 
-std::optional<SingleError> single_error(const std::string& out) {
-    std::size_t at = 0;
-    auto u32 = [&]() -> std::optional<std::uint32_t> {
-        if (out.size() - at < 4) return std::nullopt;
-        std::uint32_t v = 0;
-        for (int k = 0; k < 4; ++k) v |= std::uint32_t{static_cast<std::uint8_t>(out[at++])} << (8 * k);
-        return v;
-    };
-    std::optional<std::uint32_t> span;
-    auto same_span = [&](std::optional<std::uint32_t> s) {
-        if (!s || (span && *span != *s)) return false;
-        span = s;
-        return true;
-    };
-    // `::core::compile_error!`: puncts and identifiers.
-    for (std::string_view expected : {":", ":", "core", ":", ":", "compile_error", "!"}) {
-        if (at >= out.size()) return std::nullopt;
-        const char kind = out[at++];
-        if (!same_span(u32())) return std::nullopt;
-        if (kind == 1) {
-            if (out.size() - at < 2 || expected != std::string_view(&out[at], 1)) return std::nullopt;
-            at += 2;
-        } else {
-            const auto len = u32();
-            if (kind != 0 || !len || out.size() - at < *len || expected != std::string_view(&out[at], *len))
-                return std::nullopt;
-            at += *len;
-        }
-    }
-    // `{ "message" }`
-    if (at + 2 > out.size() || out[at] != 3 || out[at + 1] != 1) return std::nullopt;
-    at += 2;
-    if (!same_span(u32()) || at >= out.size() || out[at++] != 2 || !same_span(u32()) || !u32()) return std::nullopt;
-    const auto len = u32();
-    if (!len || out.size() - at < *len + 1) return std::nullopt;
-    const std::optional<std::string> message = string_value(std::string_view(&out[at], *len));
-    at += *len;
-    if (!message || out[at++] != 4 || at != out.size()) return std::nullopt;
-    return SingleError{*message, *span};
+std::optional<SingleError> single_error(const std::string& bytes) {
+    const fuzz::ReadRecords out = fuzz::read_records(
+        {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, fuzz::RecordFormat::Output);
+    if (!out.error.empty() || out.tokens.size() != 8) return std::nullopt;
+    const Tokens invocation = Tokens(out.tokens).first(7);
+    const TokenTree& braces = out.tokens[7];
+    if (test::token_text(invocation) != test::normalize("::core::compile_error!") ||
+        !braces.is_group(Delimiter::Brace) || braces.stream().size() != 1)
+        return std::nullopt;
+    const std::optional<std::string> message = string_value(braces.stream()[0]);
+    if (!message) return std::nullopt;
+    const Span span = braces.span();
+    for (const TokenTree& t : invocation)
+        if (t.span() != span) return std::nullopt;
+    if (braces.stream()[0].span() != span) return std::nullopt;
+    return SingleError{*message, span.id};
 }
 
 const std::string kTooDeep =
@@ -182,37 +181,46 @@ TEST(Limits, NestingUpToTheLimitExpands) {
     EXPECT_EQ(single_error(count.bytes), std::nullopt);
 }
 
-// `enum E { A = 0 + 0 + ... + 0 }` with `tokens` tokens in all (an even
-// number), then `, B` when `one_more` is set; the span of the `,`.
-Records long_discriminant(std::size_t tokens, bool one_more, std::uint32_t* comma) {
+// `enum E { A = m!(;;;...)` with `tokens` tokens in all, the variant list
+// left open. The semicolons come in parenthesised runs, so that no token
+// list grows huge, then one at a time.
+Records long_variant_list(std::size_t tokens) {
     Records r;
     r.ident("enum");
     r.ident("E");
     r.open(Delimiter::Brace);
     r.ident("A");
     r.punct('=');
-    r.literal("0");
-    for (std::size_t n = 6; n < tokens; n += 2) {
-        r.punct('+');
-        r.literal("0");
-    }
-    if (one_more) {
-        *comma = r.punct(',');
-        r.ident("B");
-    }
+    r.ident("m");
+    r.punct('!');
+    r.open(Delimiter::Parenthesis);
+    constexpr std::size_t kRun = 1024;  // a group and its semicolons
+    r.repeat((tokens - r.count()) / kRun, [](Records& run) {
+        run.open(Delimiter::Parenthesis);
+        for (std::size_t k = 1; k < kRun; ++k) run.punct(';');
+        run.close();
+    });
+    while (r.count() < tokens) r.punct(';');
     r.close();
     return r;
 }
 
 TEST(Limits, TooManyTokensIsACompileErrorAtTheFirstTokenPastTheLimit) {
-    std::uint32_t comma = 0;
-    const Answer within = call(kEnumCount, long_discriminant(kMaxTokens, false, &comma));
-    ASSERT_EQ(within.status, VARIC_OK);
-    EXPECT_EQ(single_error(within.bytes), std::nullopt);
+    Records within = long_variant_list(kMaxTokens);
+    Records past = within;
+    within.close();
+    const std::uint32_t comma = past.punct(',');
+    past.ident("B");
+    past.close();
+    ASSERT_EQ(within.count(), kMaxTokens);
 
-    const Answer past = call(kEnumCount, long_discriminant(kMaxTokens, true, &comma));
-    ASSERT_EQ(past.status, VARIC_OK);
-    EXPECT_EQ(single_error(past.bytes), (SingleError{kTooMany, comma}));
+    const Answer answer = call(kEnumCount, within);
+    ASSERT_EQ(answer.status, VARIC_OK);
+    EXPECT_EQ(single_error(answer.bytes), std::nullopt);
+
+    const Answer refused = call(kEnumCount, past);
+    ASSERT_EQ(refused.status, VARIC_OK);
+    EXPECT_EQ(single_error(refused.bytes), (SingleError{kTooMany, comma}));
 }
 
 TEST(Limits, PastALimitAMalformedBufferIsStillRefused) {
@@ -222,14 +230,18 @@ TEST(Limits, PastALimitAMalformedBufferIsStillRefused) {
     struct Case {
         const char* name;
         std::vector<std::uint8_t> bytes;
+        std::string_view why;
     };
+    // The middle of the buffer falls inside the opening records.
     std::vector<Case> cases = {
-        {"unclosed", {good.begin(), good.end() - 1}},
-        {"truncated in the middle", {good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2)}},
-        {"unknown record after", good},
-        {"close too many", good},
-        {"punctuation not ASCII", good},
-        {"identifier not UTF-8", good},
+        {"unclosed", {good.begin(), good.end() - 1}, "unclosed group"},
+        {"truncated in the middle",
+         {good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2)},
+         "group"},
+        {"unknown record after", good, "unknown record"},
+        {"close too many", good, "unbalanced group"},
+        {"punctuation not ASCII", good, "punctuation"},
+        {"identifier not UTF-8", good, "identifier"},
     };
     cases[2].bytes.push_back(9);
     cases[3].bytes.push_back(4);
@@ -240,7 +252,7 @@ TEST(Limits, PastALimitAMalformedBufferIsStillRefused) {
         const std::string_view name = derive_entry(kEnumCount).name;
         EXPECT_EQ(varic_expand(name.data(), name.size(), c.bytes.data(), c.bytes.size(), &out), VARIC_FAILED) << c.name;
         const std::string_view message(reinterpret_cast<const char*>(out.ptr), out.len);
-        EXPECT_TRUE(message.starts_with("malformed token buffer")) << c.name << ": " << message;
+        EXPECT_EQ(message, "malformed token buffer: " + std::string(c.why)) << c.name;
         varic_free(out);
     }
 }
@@ -250,15 +262,20 @@ std::string lex_error(std::string_view source) {
     return lexed ? "" : lexed.error().messages()[0].text;
 }
 
+// `tokens` tokens of text: semicolons in parenthesised runs, so that no
+// token list grows huge, then one at a time.
+std::string semicolons(std::size_t tokens) {
+    const std::string run = "(" + std::string(1023, ';') + ")";
+    std::string text;
+    for (; tokens >= 1024; tokens -= 1024) text += run;
+    return text + std::string(tokens, ';');
+}
+
 TEST(Limits, TheLexerBoundsTokensAsTheDecoderDoes) {
-    std::string words;
-    for (std::size_t k = 0; k < kMaxTokens; ++k) words += "a ";
-    EXPECT_EQ(lex_error(words), "");
-    EXPECT_EQ(lex_error(words + "b"), "more tokens than varic supports");
+    EXPECT_EQ(lex_error(semicolons(kMaxTokens)), "");
+    EXPECT_EQ(lex_error(semicolons(kMaxTokens + 1)), "more tokens than varic supports");
     // A doc comment is five tokens: `#`, the brackets, and `doc = "..."`.
-    std::string docs;
-    for (std::size_t k = 0; k < kMaxTokens / 2; ++k) docs += "///\n";
-    EXPECT_EQ(lex_error(docs), "more tokens than varic supports");
+    EXPECT_EQ(lex_error(semicolons(kMaxTokens - 4) + "\n///\n"), "more tokens than varic supports");
 
     const std::string deepest = std::string(kMaxNesting, '(') + std::string(kMaxNesting, ')');
     EXPECT_EQ(lex_error(deepest), "");
