@@ -7,6 +7,7 @@
 #include "../helpers/errors.h"
 #include "../helpers/type_props.h"
 #include "../helpers/variant_props.h"
+#include "../syntax/angle_brackets.h"
 #include "../syntax/cursor.h"
 #include "../syntax/parse.h"
 #include "../syntax/quote.h"
@@ -19,18 +20,14 @@ constexpr std::array<std::string_view, 10> integer_reprs = {"u8", "u16", "u32", 
                                                             "i8", "i16", "i32", "i64", "isize"};
 
 // The identifier of a path's last segment; the tokens inside its generic
-// arguments do not count.
+// arguments do not count. Every `<` and `>` counts here, arrows' too, and
+// what follows a `>` that takes the count below zero counts no more.
 const TokenTree* last_segment_ident(Tokens path) {
+    constexpr AngleRules every_bracket{AngleRules::Arrows::None, AngleRules::Opens::Always,
+                                       AngleRules::Unopened::CountsBelowZero};
     const TokenTree* last = nullptr;
-    int depth = 0;
-    for (const TokenTree& t : path) {
-        if (t.is_punct('<'))
-            ++depth;
-        else if (t.is_punct('>'))
-            --depth;
-        else if (depth == 0 && t.is_ident())
-            last = &t;
-    }
+    for (AngleScanner scan(path, every_bracket); !scan.at_end(); scan.step())
+        if (scan.outside() && scan.peek().is_ident()) last = &scan.peek();
     return last;
 }
 

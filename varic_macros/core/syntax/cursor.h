@@ -24,6 +24,12 @@ public:
         return pos_ + ahead < tokens_.size() ? &tokens_[pos_ + ahead] : nullptr;
     }
     const TokenTree& advance() { return tokens_[pos_++]; }
+    // The next `count` tokens, stepped over.
+    Tokens take(std::size_t count) {
+        const Tokens taken = tokens_.subspan(pos_, count);
+        pos_ += count;
+        return taken;
+    }
     Tokens rest() const { return tokens_.subspan(pos_); }
     std::size_t position() const { return pos_; }
     Tokens since(std::size_t start) const { return tokens_.subspan(start, pos_ - start); }

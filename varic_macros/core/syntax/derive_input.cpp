@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "angle_brackets.h"
 #include "cursor.h"
 #include "parse.h"
 
@@ -191,24 +192,20 @@ Result<Generics> parse_generic_params(Cursor& input) {
     return generics;
 }
 
+// A where-clause reads only the `>` of `->` as an arrow, and passes over a
+// `>` that closes nothing.
+constexpr AngleRules kWhereClauseBrackets{AngleRules::Arrows::Thin, AngleRules::Opens::Always,
+                                          AngleRules::Unopened::IsPassedOver};
+
 // `where` and its predicates, up to the item's body or `;`.
 TokenStream parse_where_clause(Cursor& input) {
     TokenStream clause;
     if (!input.peek_ident("where")) return clause;
-    const Tokens all = input.rest();
-    std::size_t depth = 0;
-    std::size_t i = 0;
-    for (; i < all.size(); ++i) {
-        const TokenTree& t = all[i];
-        if (depth == 0 && (t.is_group(Delimiter::Brace) || t.is_punct(';'))) break;
-        if (t.is_punct('<'))
-            ++depth;
-        else if (t.is_punct('>') && depth > 0 &&
-                 !(i > 0 && all[i - 1].spacing() == Spacing::Joint && all[i - 1].is_punct('-')))
-            --depth;
-    }
-    clause.assign(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(i));
-    for (std::size_t k = 0; k < i; ++k) input.advance();
+    AngleScanner scan(input.rest(), kWhereClauseBrackets);
+    while (!scan.at_end() && !(scan.outside() && (scan.peek().is_group(Delimiter::Brace) || scan.peek().is_punct(';'))))
+        scan.step();
+    const Tokens taken = input.take(scan.position());
+    clause.assign(taken.begin(), taken.end());
     if (clause.size() == 1) clause.clear();  // `where` without predicates says nothing
     return clause;
 }
@@ -258,49 +255,19 @@ Result<Fields> parse_fields_of(Cursor& input) {
     return fields;
 }
 
-// Whether the `<` at `i` of an expression opens angle brackets rather than
-// comparing or shifting: after `::` (a turbofish), or where an operand
-// begins (a qualified path, `<T as Tr<A, B>>::C`), that is at the start, after
-// `as` or after an operator other than the first `<` of `<<`. `?` and a `>`
-// that closed angle brackets end an operand.
-bool opens_angle_in_expression(Tokens all, std::size_t i, bool after_closing_angle) {
-    if (i == 0) return true;
-    const TokenTree& before = all[i - 1];
-    if (before.is_ident("as")) return true;
-    if (!before.is_punct()) return false;
-    if (before.is_punct(':')) return i >= 2 && all[i - 2].is_punct(':') && all[i - 2].spacing() == Spacing::Joint;
-    if (before.is_punct('<')) return before.spacing() == Spacing::Alone;
-    if (before.is_punct('>')) return !after_closing_angle;
-    return !before.is_punct('?');
-}
+// An expression opens brackets only where an operand begins (elsewhere `<`
+// compares), reads the `>` of both arrows as no bracket and passes over a
+// `>` that compares.
+constexpr AngleRules kExpressionBrackets{AngleRules::Arrows::ThinAndFat, AngleRules::Opens::WhereAnOperandBegins,
+                                         AngleRules::Unopened::IsPassedOver};
 
 // A discriminant expression: everything up to the next `,` that is not
 // inside angle brackets (of a turbofish or a qualified path).
 TokenStream take_expression(Cursor& input) {
-    const Tokens all = input.rest();
-    std::size_t depth = 0;
-    bool closed = false;  // the token before closed angle brackets
-    std::size_t i = 0;
-    for (; i < all.size(); ++i) {
-        const TokenTree& t = all[i];
-        if (depth == 0 && t.is_punct(',')) break;
-        const bool after_closing_angle = closed;
-        closed = false;
-        if (t.is_punct('<') && (depth > 0 || opens_angle_in_expression(all, i, after_closing_angle))) {
-            ++depth;
-        } else if (t.is_punct('>') && depth > 0) {
-            const TokenTree* before = i > 0 ? &all[i - 1] : nullptr;
-            const bool arrow =
-                before && before->spacing() == Spacing::Joint && (before->is_punct('-') || before->is_punct('='));
-            if (!arrow) {
-                --depth;
-                closed = true;
-            }
-        }
-    }
-    TokenStream out(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(i));
-    for (std::size_t k = 0; k < i; ++k) input.advance();
-    return out;
+    AngleScanner scan(input.rest(), kExpressionBrackets);
+    while (!scan.at_end() && !(scan.outside() && scan.peek().is_punct(','))) scan.step();
+    const Tokens taken = input.take(scan.position());
+    return TokenStream(taken.begin(), taken.end());
 }
 
 Result<std::vector<Variant>> parse_variants(const TokenTree& body) {

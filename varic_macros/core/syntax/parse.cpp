@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "angle_brackets.h"
 #include "literal.h"
 #include "unicode.h"
 
@@ -74,30 +75,19 @@ bool is_path_keyword(const TokenTree& t) {
     return t.is_ident("crate") || t.is_ident("self") || t.is_ident("super") || t.is_ident("Self");
 }
 
-// A `>` that closes an angle bracket, as opposed to the `>` of `->` or `=>`.
-bool is_closing_angle(Tokens tokens, std::size_t i) {
-    if (!tokens[i].is_punct('>')) return false;
-    if (i == 0) return true;
-    const TokenTree& before = tokens[i - 1];
-    return !(before.spacing() == Spacing::Joint && (before.is_punct('-') || before.is_punct('=')));
-}
+// In a type, every `<` opens a bracket and every `>` but that of an arrow
+// closes one; a `>` with no bracket open belongs to brackets around the type.
+constexpr AngleRules kTypeBrackets{AngleRules::Arrows::ThinAndFat, AngleRules::Opens::Always,
+                                   AngleRules::Unopened::Ends};
 
 // Consumes `<` ... `>` with nested angle brackets.
 Status skip_angle_brackets(Cursor& input) {
-    const Tokens all = input.rest();
-    std::size_t depth = 0;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (all[i].is_punct('<'))
-            ++depth;
-        else if (is_closing_angle(all, i))
-            --depth;
-        if (depth == 0) {
-            for (std::size_t k = 0; k <= i; ++k) input.advance();
-            return ok_status();
-        }
-    }
-    while (!input.at_end()) input.advance();
-    return input.error_plain("expected `>`");
+    AngleScanner scan(input.rest(), kTypeBrackets);
+    do scan.step();
+    while (!scan.at_end() && !scan.outside());
+    input.take(scan.position());
+    if (!scan.outside()) return input.error_plain("expected `>`");
+    return ok_status();
 }
 
 }  // namespace
@@ -167,24 +157,18 @@ Result<TokenStream> parse_visibility(Cursor& input, const TokenTree** leftover) 
 
 TokenStream take_until_comma(Cursor& input, bool stop_at_eq) {
     const Tokens all = input.rest();
-    std::size_t depth = 0;
-    std::size_t i = 0;
-    for (; i < all.size(); ++i) {
-        const TokenTree& t = all[i];
-        if (depth == 0 && t.is_punct(',')) break;
-        if (depth == 0 && stop_at_eq && t.is_punct('=') &&
-            !(i > 0 && all[i - 1].spacing() == Spacing::Joint && all[i - 1].is_punct('<')))
-            break;
-        if (t.is_punct('<')) {
-            ++depth;
-        } else if (is_closing_angle(all, i)) {
-            if (depth == 0) break;
-            --depth;
-        }
+    // The `=` of a default, not the second half of `<=`.
+    const auto is_default = [&](std::size_t i) {
+        return stop_at_eq && all[i].is_punct('=') &&
+               !(i > 0 && all[i - 1].spacing() == Spacing::Joint && all[i - 1].is_punct('<'));
+    };
+    AngleScanner scan(all, kTypeBrackets);
+    while (!scan.at_end()) {
+        if (scan.outside() && (scan.peek().is_punct(',') || is_default(scan.position()))) break;
+        if (!scan.step()) break;
     }
-    TokenStream out(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(i));
-    for (std::size_t k = 0; k < i; ++k) input.advance();
-    return out;
+    const Tokens taken = input.take(scan.position());
+    return TokenStream(taken.begin(), taken.end());
 }
 
 }  // namespace varic
