@@ -1,5 +1,6 @@
 #include "case_style.h"
 
+#include <array>
 #include <vector>
 
 #include "../syntax/literal.h"
@@ -115,21 +116,34 @@ std::string camel_form(std::string_view text) {
 
 bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
+// The spellings that select each style, the canonical one first. The rows
+// stand in the order in which the message for an unknown style lists the
+// canonical spellings; no spelling selects two styles, so the order of the
+// search does not matter.
+struct Spellings {
+    CaseStyle::Value style;
+    std::array<std::string_view, 3> spellings;  // empty ones stand for none
+};
+constexpr Spellings kSpellings[] = {
+    {CaseStyle::CamelCase, {"camelCase"}},
+    {CaseStyle::PascalCase, {"PascalCase", "camel_case"}},
+    {CaseStyle::KebabCase, {"kebab-case", "kebab_case"}},
+    {CaseStyle::SnakeCase, {"snake_case", "snek_case"}},
+    {CaseStyle::ShoutySnakeCase, {"SCREAMING_SNAKE_CASE", "shouty_snake_case", "shouty_snek_case"}},
+    {CaseStyle::ScreamingKebabCase, {"SCREAMING-KEBAB-CASE"}},
+    {CaseStyle::LowerCase, {"lowercase"}},
+    {CaseStyle::UpperCase, {"UPPERCASE"}},
+    {CaseStyle::TitleCase, {"title_case"}},
+    {CaseStyle::MixedCase, {"mixed_case"}},
+    {CaseStyle::TrainCase, {"Train-Case"}},
+};
+
 }  // namespace
 
 std::optional<CaseStyle> CaseStyle::from_str(std::string_view text) {
-    if (text == "PascalCase" || text == "camel_case") return CaseStyle{PascalCase};
-    if (text == "camelCase") return CaseStyle{CamelCase};
-    if (text == "snake_case" || text == "snek_case") return CaseStyle{SnakeCase};
-    if (text == "kebab-case" || text == "kebab_case") return CaseStyle{KebabCase};
-    if (text == "SCREAMING-KEBAB-CASE") return CaseStyle{ScreamingKebabCase};
-    if (text == "SCREAMING_SNAKE_CASE" || text == "shouty_snake_case" || text == "shouty_snek_case")
-        return CaseStyle{ShoutySnakeCase};
-    if (text == "title_case") return CaseStyle{TitleCase};
-    if (text == "mixed_case") return CaseStyle{MixedCase};
-    if (text == "lowercase") return CaseStyle{LowerCase};
-    if (text == "UPPERCASE") return CaseStyle{UpperCase};
-    if (text == "Train-Case") return CaseStyle{TrainCase};
+    for (const Spellings& row : kSpellings)
+        for (std::string_view spelling : row.spellings)
+            if (!spelling.empty() && spelling == text) return CaseStyle{row.style};
     return std::nullopt;
 }
 
@@ -143,10 +157,14 @@ Result<CaseStyle> CaseStyle::parse(Cursor& input) {
 std::string unknown_case_style_message(std::string_view value) {
     std::string message = "Unexpected case style for serialize_all: `";
     message += value;
-    message +=
-        "`. Valid values are: `[\"camelCase\", \"PascalCase\", \"kebab-case\", \"snake_case\", "
-        "\"SCREAMING_SNAKE_CASE\", \"SCREAMING-KEBAB-CASE\", \"lowercase\", \"UPPERCASE\", "
-        "\"title_case\", \"mixed_case\", \"Train-Case\"]`";
+    message += "`. Valid values are: `[";
+    for (const Spellings& row : kSpellings) {
+        if (&row != kSpellings) message += ", ";
+        message += '"';
+        message += row.spellings[0];
+        message += '"';
+    }
+    message += "]`";
     return message;
 }
 

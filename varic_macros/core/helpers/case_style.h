@@ -13,18 +13,20 @@
 namespace varic {
 
 struct CaseStyle {
+    // The styles in declared order; the spellings that select each are in
+    // the table in case_style.cpp.
     enum Value {
-        CamelCase,           // "camelCase"
-        KebabCase,           // "kebab-case", "kebab_case"
-        MixedCase,           // "mixed_case"
-        ShoutySnakeCase,     // "SCREAMING_SNAKE_CASE", "shouty_snake_case", "shouty_snek_case"
-        SnakeCase,           // "snake_case", "snek_case"
-        TitleCase,           // "title_case"
-        UpperCase,           // "UPPERCASE"
-        LowerCase,           // "lowercase"
-        ScreamingKebabCase,  // "SCREAMING-KEBAB-CASE"
-        PascalCase,          // "PascalCase", "camel_case"
-        TrainCase,           // "Train-Case"
+        CamelCase,
+        KebabCase,
+        MixedCase,
+        ShoutySnakeCase,
+        SnakeCase,
+        TitleCase,
+        UpperCase,
+        LowerCase,
+        ScreamingKebabCase,
+        PascalCase,
+        TrainCase,
     };
     Value value;
 
