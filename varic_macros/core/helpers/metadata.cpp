@@ -1,5 +1,9 @@
 #include "metadata.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "../syntax/lexer.h"
 #include "../syntax/literal.h"
 #include "../syntax/parse.h"
@@ -7,19 +11,49 @@
 namespace varic {
 namespace {
 
-// "expected one of: `a`, `b`, ..." over the keywords a grammar tests.
-std::string list_message(std::initializer_list<std::string_view> keywords) {
+// One alternative of an item grammar: the keyword that selects it, and the
+// reader of what follows the keyword, which makes the item of `kind`.
+template <typename Meta>
+struct Alternative {
+    std::string_view keyword;
+    typename Meta::Kind kind;
+    Result<Meta> (*read)(Cursor& input, typename Meta::Kind kind, const Keyword& keyword, ItemContext& context);
+};
+
+// What a grammar says when none of its keywords is next: "expected `a`", or
+// "expected one of: `a`, `b`, ..." in the order in which it tests them.
+template <typename Meta, std::size_t N>
+std::string list_message(const Alternative<Meta> (&alternatives)[N]) {
+    if (N == 1) return "expected " + kw::display(alternatives[0].keyword);
     std::string out = "expected one of: ";
-    bool first = true;
-    for (std::string_view k : keywords) {
-        if (!first) out += ", ";
-        first = false;
-        out += kw::display(k);
+    for (const Alternative<Meta>& a : alternatives) {
+        if (&a != alternatives) out += ", ";
+        out += kw::display(a.keyword);
     }
     return out;
 }
 
-// `keyword = "literal"`
+// The item of the first alternative whose keyword is next; nothing when no
+// keyword of the grammar is.
+template <typename Meta, std::size_t N>
+std::optional<Result<Meta>> parse_alternative(Cursor& input, ItemContext& context,
+                                              const Alternative<Meta> (&alternatives)[N]) {
+    for (const Alternative<Meta>& a : alternatives) {
+        if (!kw::test(input, a.keyword)) continue;
+        VARIC_TRY_ASSIGN(const Keyword keyword, kw::parse(input, a.keyword));
+        return a.read(input, a.kind, keyword, context);
+    }
+    return std::nullopt;
+}
+
+// An item that one of the grammar's keywords begins.
+template <typename Meta, std::size_t N>
+Result<Meta> parse_keyword_item(Cursor& input, ItemContext& context, const Alternative<Meta> (&alternatives)[N]) {
+    if (std::optional<Result<Meta>> item = parse_alternative(input, context, alternatives)) return std::move(*item);
+    return input.error(list_message(alternatives));
+}
+
+// `= "literal"` after a keyword.
 Result<TokenTree> parse_string_value(Cursor& input, Suffix suffix = Suffix::Allowed) {
     VARIC_TRY(expect_punct(input, '='));
     return parse_string_literal(input, suffix);
@@ -34,81 +68,166 @@ Result<TokenStream> parse_crate_path(const TokenTree& literal) {
     return path;
 }
 
-// The cursor over a group's contents, recording unread tokens at the end.
+// Records the first token left unread inside an item's own parentheses,
+// unless an earlier item of the attribute left one already: the list
+// reports it once every item has parsed.
 void note_leftover(const Cursor& inner, ItemContext& context) {
     if (!inner.at_end() && !context.leftover) context.leftover = inner.peek();
 }
 
+// The enum's `#[varic(...)]` items.
+
+Result<EnumMeta> enum_keyword_alone(Cursor&, EnumMeta::Kind kind, const Keyword& keyword, ItemContext&) {
+    return EnumMeta{kind, keyword, {}, {}, {}};
+}
+
+// `serialize_all = "snake_case"`
+Result<EnumMeta> read_case_style(Cursor& input, EnumMeta::Kind kind, const Keyword& keyword, ItemContext&) {
+    VARIC_TRY(expect_punct(input, '='));
+    VARIC_TRY_ASSIGN(const CaseStyle style, CaseStyle::parse(input));
+    return EnumMeta{kind, keyword, style, {}, {}};
+}
+
+// `crate = "::path"`: the path lexed from the literal's value.
+Result<EnumMeta> read_crate_path(Cursor& input, EnumMeta::Kind kind, const Keyword& keyword, ItemContext&) {
+    VARIC_TRY_ASSIGN(const TokenTree literal, parse_string_value(input, Suffix::Refused));
+    VARIC_TRY_ASSIGN(TokenStream path, parse_crate_path(literal));
+    return EnumMeta{kind, keyword, {}, std::move(path), {}};
+}
+
+// `prefix = "p_"`
+Result<EnumMeta> read_prefix(Cursor& input, EnumMeta::Kind kind, const Keyword& keyword, ItemContext&) {
+    VARIC_TRY_ASSIGN(TokenTree literal, parse_string_value(input, Suffix::Refused));
+    return EnumMeta{kind, keyword, {}, {}, std::move(literal)};
+}
+
+constexpr Alternative<EnumMeta> kEnumItems[] = {
+    {kw::serialize_all, EnumMeta::Kind::SerializeAll, read_case_style},
+    {kw::crate, EnumMeta::Kind::Crate, read_crate_path},
+    {kw::ascii_case_insensitive, EnumMeta::Kind::AsciiCaseInsensitive, enum_keyword_alone},
+    {kw::use_phf, EnumMeta::Kind::UsePhf, enum_keyword_alone},
+    {kw::prefix, EnumMeta::Kind::Prefix, read_prefix},
+};
+
+// The enum's `#[varic_discriminants(...)]` items.
+
+// `derive(Hash, ::serde::Serialize)`
+Result<EnumDiscriminantsMeta> read_derive_paths(Cursor& input, EnumDiscriminantsMeta::Kind kind, const Keyword& keyword,
+                                                ItemContext&) {
+    EnumDiscriminantsMeta item{kind, keyword, {}, {}, {}, {}, {}};
+    VARIC_TRY_ASSIGN(const TokenTree group, parse_parenthesized(input));
+    Cursor inner = Cursor::inside(group);
+    while (!inner.at_end()) {
+        VARIC_TRY_ASSIGN(TokenStream path, parse_path(inner));
+        item.paths.push_back(std::move(path));
+        if (inner.at_end()) break;
+        VARIC_TRY(expect_punct(inner, ','));
+    }
+    return item;
+}
+
+// `name(Kind)`
+Result<EnumDiscriminantsMeta> read_name(Cursor& input, EnumDiscriminantsMeta::Kind kind, const Keyword& keyword,
+                                        ItemContext& context) {
+    EnumDiscriminantsMeta item{kind, keyword, {}, {}, {}, {}, {}};
+    VARIC_TRY_ASSIGN(const TokenTree group, parse_parenthesized(input));
+    Cursor inner = Cursor::inside(group);
+    VARIC_TRY_ASSIGN(item.name, parse_ident(inner));
+    note_leftover(inner, context);
+    return item;
+}
+
+// `vis(pub(crate))`
+Result<EnumDiscriminantsMeta> read_visibility(Cursor& input, EnumDiscriminantsMeta::Kind kind, const Keyword& keyword,
+                                              ItemContext& context) {
+    EnumDiscriminantsMeta item{kind, keyword, {}, {}, {}, {}, {}};
+    VARIC_TRY_ASSIGN(const TokenTree group, parse_parenthesized(input));
+    Cursor inner = Cursor::inside(group);
+    const TokenTree* unread = nullptr;
+    VARIC_TRY_ASSIGN(item.vis, parse_visibility(inner, &unread));
+    if (unread && !context.leftover) context.leftover = unread;
+    note_leftover(inner, context);
+    return item;
+}
+
+// Tested in turn; an item that none of them begins is passed through.
+constexpr Alternative<EnumDiscriminantsMeta> kDiscriminantsItems[] = {
+    {kw::derive, EnumDiscriminantsMeta::Kind::Derive, read_derive_paths},
+    {kw::name, EnumDiscriminantsMeta::Kind::Name, read_name},
+    {kw::vis, EnumDiscriminantsMeta::Kind::Vis, read_visibility},
+};
+
+// A variant's `#[varic(...)]` items.
+
+Result<VariantMeta> variant_keyword_alone(Cursor&, VariantMeta::Kind kind, const Keyword& keyword, ItemContext&) {
+    return VariantMeta{kind, keyword, {}, true, {}};
+}
+
+// `message = "..."` and the like.
+Result<VariantMeta> read_variant_string(Cursor& input, VariantMeta::Kind kind, const Keyword& keyword, ItemContext&) {
+    VARIC_TRY_ASSIGN(TokenTree literal, parse_string_value(input));
+    return VariantMeta{kind, keyword, std::move(literal), true, {}};
+}
+
+// `ascii_case_insensitive`, or with `= true` or `= false`.
+Result<VariantMeta> read_optional_flag(Cursor& input, VariantMeta::Kind kind, const Keyword& keyword, ItemContext&) {
+    VariantMeta item{kind, keyword, {}, true, {}};
+    if (input.peek_punct('=')) {
+        input.advance();
+        VARIC_TRY_ASSIGN(item.flag, parse_bool_literal(input));
+    }
+    return item;
+}
+
+// `props(key = "value", ...)`
+Result<VariantMeta> read_props(Cursor& input, VariantMeta::Kind kind, const Keyword& keyword, ItemContext&) {
+    VariantMeta item{kind, keyword, {}, true, {}};
+    VARIC_TRY_ASSIGN(const TokenTree group, parse_parenthesized(input));
+    Cursor inner = Cursor::inside(group);
+    while (!inner.at_end()) {
+        VARIC_TRY_ASSIGN(const Prop prop, Prop::parse(inner));
+        item.props.emplace_back(string_literal(prop.key.text(), prop.key.span()), prop.value);
+        if (inner.at_end()) break;
+        VARIC_TRY(expect_punct(inner, ','));
+    }
+    return item;
+}
+
+constexpr Alternative<VariantMeta> kVariantItems[] = {
+    {kw::message, VariantMeta::Kind::Message, read_variant_string},
+    {kw::detailed_message, VariantMeta::Kind::DetailedMessage, read_variant_string},
+    {kw::serialize, VariantMeta::Kind::Serialize, read_variant_string},
+    {kw::to_string, VariantMeta::Kind::ToString, read_variant_string},
+    {kw::disabled, VariantMeta::Kind::Disabled, variant_keyword_alone},
+    {kw::default_, VariantMeta::Kind::Default, variant_keyword_alone},
+    {kw::default_with, VariantMeta::Kind::DefaultWith, read_variant_string},
+    {kw::ascii_case_insensitive, VariantMeta::Kind::AsciiCaseInsensitive, read_optional_flag},
+    {kw::props, VariantMeta::Kind::Props, read_props},
+};
+
+// A named field's `#[varic(...)]` items.
+
+// `default_with = "make"`
+Result<InnerVariantMeta> read_field_string(Cursor& input, InnerVariantMeta::Kind kind, const Keyword& keyword,
+                                           ItemContext&) {
+    VARIC_TRY_ASSIGN(TokenTree literal, parse_string_value(input));
+    return InnerVariantMeta{kind, keyword, std::move(literal)};
+}
+
+constexpr Alternative<InnerVariantMeta> kFieldItems[] = {
+    {kw::default_with, InnerVariantMeta::Kind::DefaultWith, read_field_string},
+};
+
 }  // namespace
 
-Result<EnumMeta> EnumMeta::parse(Cursor& input, ItemContext&) {
-    if (kw::test(input, kw::serialize_all)) {
-        VARIC_TRY_ASSIGN(const Keyword keyword, kw::parse(input, kw::serialize_all));
-        EnumMeta item{Kind::SerializeAll, keyword, {}, {}, {}};
-        VARIC_TRY(expect_punct(input, '='));
-        VARIC_TRY_ASSIGN(item.case_style, CaseStyle::parse(input));
-        return item;
-    }
-    if (kw::test(input, kw::crate)) {
-        VARIC_TRY_ASSIGN(const Keyword keyword, kw::parse(input, kw::crate));
-        EnumMeta item{Kind::Crate, keyword, {}, {}, {}};
-        VARIC_TRY_ASSIGN(const TokenTree literal, parse_string_value(input, Suffix::Refused));
-        VARIC_TRY_ASSIGN(item.crate_path, parse_crate_path(literal));
-        return item;
-    }
-    if (kw::test(input, kw::ascii_case_insensitive)) {
-        VARIC_TRY_ASSIGN(const Keyword keyword, kw::parse(input, kw::ascii_case_insensitive));
-        return EnumMeta{Kind::AsciiCaseInsensitive, keyword, {}, {}, {}};
-    }
-    if (kw::test(input, kw::use_phf)) {
-        VARIC_TRY_ASSIGN(const Keyword keyword, kw::parse(input, kw::use_phf));
-        return EnumMeta{Kind::UsePhf, keyword, {}, {}, {}};
-    }
-    if (kw::test(input, kw::prefix)) {
-        VARIC_TRY_ASSIGN(const Keyword keyword, kw::parse(input, kw::prefix));
-        EnumMeta item{Kind::Prefix, keyword, {}, {}, {}};
-        VARIC_TRY_ASSIGN(item.prefix, parse_string_value(input, Suffix::Refused));
-        return item;
-    }
-    return input.error(
-        list_message({kw::serialize_all, kw::crate, kw::ascii_case_insensitive, kw::use_phf, kw::prefix}));
+Result<EnumMeta> EnumMeta::parse(Cursor& input, ItemContext& context) {
+    return parse_keyword_item(input, context, kEnumItems);
 }
 
 Result<EnumDiscriminantsMeta> EnumDiscriminantsMeta::parse(Cursor& input, ItemContext& context) {
+    if (std::optional<Result<EnumDiscriminantsMeta>> item = parse_alternative(input, context, kDiscriminantsItems))
+        return std::move(*item);
     EnumDiscriminantsMeta item{Kind::PassThrough, {}, {}, {}, {}, {}, {}};
-    if (kw::test(input, kw::derive)) {
-        item.kind = Kind::Derive;
-        VARIC_TRY_ASSIGN(item.keyword, kw::parse(input, kw::derive));
-        VARIC_TRY_ASSIGN(const TokenTree group, parse_parenthesized(input));
-        Cursor inner = Cursor::inside(group);
-        while (!inner.at_end()) {
-            VARIC_TRY_ASSIGN(TokenStream path, parse_path(inner));
-            item.paths.push_back(std::move(path));
-            if (inner.at_end()) break;
-            VARIC_TRY(expect_punct(inner, ','));
-        }
-        return item;
-    }
-    if (kw::test(input, kw::name)) {
-        item.kind = Kind::Name;
-        VARIC_TRY_ASSIGN(item.keyword, kw::parse(input, kw::name));
-        VARIC_TRY_ASSIGN(const TokenTree group, parse_parenthesized(input));
-        Cursor inner = Cursor::inside(group);
-        VARIC_TRY_ASSIGN(item.name, parse_ident(inner));
-        note_leftover(inner, context);
-        return item;
-    }
-    if (kw::test(input, kw::vis)) {
-        item.kind = Kind::Vis;
-        VARIC_TRY_ASSIGN(item.keyword, kw::parse(input, kw::vis));
-        VARIC_TRY_ASSIGN(const TokenTree group, parse_parenthesized(input));
-        Cursor inner = Cursor::inside(group);
-        const TokenTree* unread = nullptr;
-        VARIC_TRY_ASSIGN(item.vis, parse_visibility(inner, &unread));
-        if (unread && !context.leftover) context.leftover = unread;
-        note_leftover(inner, context);
-        return item;
-    }
     VARIC_TRY_ASSIGN(item.path, parse_path(input));
     VARIC_TRY_ASSIGN(const TokenTree group, parse_parenthesized(input));
     extend(item.tokens, group.stream());
@@ -123,71 +242,12 @@ Result<Prop> Prop::parse(Cursor& input) {
     return prop;
 }
 
-Result<VariantMeta> VariantMeta::parse(Cursor& input, ItemContext&) {
-    struct Valued {
-        std::string_view keyword;
-        Kind kind;
-    };
-    static constexpr Valued valued[] = {
-        {kw::message, Kind::Message},
-        {kw::detailed_message, Kind::DetailedMessage},
-        {kw::serialize, Kind::Serialize},
-        {kw::to_string, Kind::ToString},
-    };
-    for (const Valued& v : valued) {
-        if (kw::test(input, v.keyword)) {
-            VARIC_TRY_ASSIGN(const Keyword keyword, kw::parse(input, v.keyword));
-            VariantMeta item{v.kind, keyword, {}, true, {}};
-            VARIC_TRY_ASSIGN(item.literal, parse_string_value(input));
-            return item;
-        }
-    }
-    if (kw::test(input, kw::disabled)) {
-        VARIC_TRY_ASSIGN(const Keyword keyword, kw::parse(input, kw::disabled));
-        return VariantMeta{Kind::Disabled, keyword, {}, true, {}};
-    }
-    if (kw::test(input, kw::default_)) {
-        VARIC_TRY_ASSIGN(const Keyword keyword, kw::parse(input, kw::default_));
-        return VariantMeta{Kind::Default, keyword, {}, true, {}};
-    }
-    if (kw::test(input, kw::default_with)) {
-        VARIC_TRY_ASSIGN(const Keyword keyword, kw::parse(input, kw::default_with));
-        VariantMeta item{Kind::DefaultWith, keyword, {}, true, {}};
-        VARIC_TRY_ASSIGN(item.literal, parse_string_value(input));
-        return item;
-    }
-    if (kw::test(input, kw::ascii_case_insensitive)) {
-        VARIC_TRY_ASSIGN(const Keyword keyword, kw::parse(input, kw::ascii_case_insensitive));
-        VariantMeta item{Kind::AsciiCaseInsensitive, keyword, {}, true, {}};
-        if (input.peek_punct('=')) {
-            input.advance();
-            VARIC_TRY_ASSIGN(item.flag, parse_bool_literal(input));
-        }
-        return item;
-    }
-    if (kw::test(input, kw::props)) {
-        VARIC_TRY_ASSIGN(const Keyword keyword, kw::parse(input, kw::props));
-        VariantMeta item{Kind::Props, keyword, {}, true, {}};
-        VARIC_TRY_ASSIGN(const TokenTree group, parse_parenthesized(input));
-        Cursor inner = Cursor::inside(group);
-        while (!inner.at_end()) {
-            VARIC_TRY_ASSIGN(const Prop prop, Prop::parse(inner));
-            item.props.emplace_back(string_literal(prop.key.text(), prop.key.span()), prop.value);
-            if (inner.at_end()) break;
-            VARIC_TRY(expect_punct(inner, ','));
-        }
-        return item;
-    }
-    return input.error(list_message({kw::message, kw::detailed_message, kw::serialize, kw::to_string, kw::disabled,
-                                     kw::default_, kw::default_with, kw::ascii_case_insensitive, kw::props}));
+Result<VariantMeta> VariantMeta::parse(Cursor& input, ItemContext& context) {
+    return parse_keyword_item(input, context, kVariantItems);
 }
 
-Result<InnerVariantMeta> InnerVariantMeta::parse(Cursor& input, ItemContext&) {
-    if (!kw::test(input, kw::default_with)) return input.error("expected " + kw::display(kw::default_with));
-    VARIC_TRY_ASSIGN(const Keyword keyword, kw::parse(input, kw::default_with));
-    InnerVariantMeta item{Kind::DefaultWith, keyword, TokenTree::ident("")};
-    VARIC_TRY_ASSIGN(item.literal, parse_string_value(input));
-    return item;
+Result<InnerVariantMeta> InnerVariantMeta::parse(Cursor& input, ItemContext& context) {
+    return parse_keyword_item(input, context, kFieldItems);
 }
 
 template <typename Meta>
