@@ -12,6 +12,11 @@ CompileError non_unit_variant_error() {
                         "conjunction with [`EnumDiscriminants`]");
 }
 
+CompileError unbounded_lifetime_error() {
+    return CompileError(Span::call_site(),
+                        "This macro doesn't support enums with lifetimes. The resulting enums would be unbounded.");
+}
+
 CompileError varic_discriminants_passthrough_error(Tokens item) {
     const Span at = item.empty() ? Span::call_site() : item.front().span();
     return CompileError(at, "expected a pass-through attribute, e.g. #[varic_discriminants(serde(rename = \"var0\"))]");

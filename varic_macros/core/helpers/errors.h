@@ -13,6 +13,10 @@ namespace varic {
 
 CompileError non_enum_error();
 CompileError non_unit_variant_error();
+// The refusal of an enum with lifetime parameters by the derives that emit
+// items without them (EnumIter's iterator, FromRepr's constants), at the
+// call site.
+CompileError unbounded_lifetime_error();
 // Located at the item as a whole: its first token, or the call site.
 CompileError varic_discriminants_passthrough_error(Tokens item);
 // A variant marked `default` that is not a tuple variant with exactly one

@@ -34,10 +34,7 @@ Result<TokenStream> enum_iter_inner(const DeriveInput& input) {
     const std::string& name_text = input.ident.text();
     const TokenTree doc_text = string_literal("An iterator over the variants of [" + name_text + "]");
 
-    if (input.generics.has_lifetimes())
-        return CompileError(Span::call_site(),
-                            "This macro doesn't support enums with lifetimes. The resulting enums would be "
-                            "unbounded.");
+    if (input.generics.has_lifetimes()) return unbounded_lifetime_error();
 
     const TokenStream phantom = phantom_of(input.generics);
 

@@ -71,9 +71,7 @@ Result<TokenStream> from_repr_inner(const DeriveInput& input) {
     if (Result<VaricTypeProperties> type_properties = get_type_properties(input))
         repr_type = find_repr_type(type_properties->enum_repr, signed_repr);
 
-    if (input.generics.has_lifetimes())
-        return CompileError(Span::call_site(),
-                            "This macro doesn't support enums with lifetimes. The resulting enums would be unbounded.");
+    if (input.generics.has_lifetimes()) return unbounded_lifetime_error();
     if (!input.is_enum()) return non_enum_error();
 
     const Template constant("#[allow(non_upper_case_globals)] const #const_name: #repr_type = #const_value;");
