@@ -148,10 +148,9 @@ std::optional<CaseStyle> CaseStyle::from_str(std::string_view text) {
 }
 
 Result<CaseStyle> CaseStyle::parse(Cursor& input) {
-    VARIC_TRY_ASSIGN(const TokenTree literal, parse_string_literal(input, Suffix::Refused));
-    const std::string value = *string_value(literal);
-    if (auto style = CaseStyle::from_str(value)) return *style;
-    return CompileError::spanned(Tokens(&literal, 1), unknown_case_style_message(value));
+    VARIC_TRY_ASSIGN(const StringLiteral literal, parse_string_literal(input, Suffix::Refused));
+    if (auto style = CaseStyle::from_str(literal.value)) return *style;
+    return CompileError::spanned(Tokens(&literal.token, 1), unknown_case_style_message(literal.value));
 }
 
 std::string unknown_case_style_message(std::string_view value) {

@@ -5,12 +5,13 @@
 #include <optional>
 
 #include "../syntax/derive_input.h"
+#include "../syntax/literal.h"
 #include "../syntax/result.h"
 
 namespace varic {
 
 struct VaricInnerVariantProperties {
-    std::optional<TokenTree> default_with;
+    std::optional<StringLiteral> default_with;
 };
 
 // HasInnerVariantProperties

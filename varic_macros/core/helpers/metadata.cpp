@@ -54,13 +54,13 @@ Result<Meta> parse_keyword_item(Cursor& input, ItemContext& context, const Alter
 }
 
 // `= "literal"` after a keyword.
-Result<TokenTree> parse_string_value(Cursor& input, Suffix suffix = Suffix::Allowed) {
+Result<StringLiteral> parse_string_value(Cursor& input, Suffix suffix = Suffix::Allowed) {
     VARIC_TRY(expect_punct(input, '='));
     return parse_string_literal(input, suffix);
 }
 
-Result<TokenStream> parse_crate_path(const TokenTree& literal) {
-    const Result<TokenStream> lexed = lex(*string_value(literal));
+Result<TokenStream> parse_crate_path(const StringLiteral& literal) {
+    const Result<TokenStream> lexed = lex(literal.value);
     if (!lexed) return CompileError(Span::call_site(), "cannot parse string into token stream");
     Cursor cursor(*lexed, Span::call_site());
     VARIC_TRY_ASSIGN(TokenStream path, parse_path(cursor));
@@ -90,14 +90,14 @@ Result<EnumMeta> read_case_style(Cursor& input, EnumMeta::Kind kind, const Keywo
 
 // `crate = "::path"`: the path lexed from the literal's value.
 Result<EnumMeta> read_crate_path(Cursor& input, EnumMeta::Kind kind, const Keyword& keyword, ItemContext&) {
-    VARIC_TRY_ASSIGN(const TokenTree literal, parse_string_value(input, Suffix::Refused));
+    VARIC_TRY_ASSIGN(const StringLiteral literal, parse_string_value(input, Suffix::Refused));
     VARIC_TRY_ASSIGN(TokenStream path, parse_crate_path(literal));
     return EnumMeta{kind, keyword, {}, std::move(path), {}};
 }
 
 // `prefix = "p_"`
 Result<EnumMeta> read_prefix(Cursor& input, EnumMeta::Kind kind, const Keyword& keyword, ItemContext&) {
-    VARIC_TRY_ASSIGN(TokenTree literal, parse_string_value(input, Suffix::Refused));
+    VARIC_TRY_ASSIGN(StringLiteral literal, parse_string_value(input, Suffix::Refused));
     return EnumMeta{kind, keyword, {}, {}, std::move(literal)};
 }
 
@@ -160,18 +160,18 @@ constexpr Alternative<EnumDiscriminantsMeta> kDiscriminantsItems[] = {
 // A variant's `#[varic(...)]` items.
 
 Result<VariantMeta> variant_keyword_alone(Cursor&, VariantMeta::Kind kind, const Keyword& keyword, ItemContext&) {
-    return VariantMeta{kind, keyword, {}, true, {}};
+    return VariantMeta{kind, keyword, {}, {}, true, {}};
 }
 
 // `message = "..."` and the like.
 Result<VariantMeta> read_variant_string(Cursor& input, VariantMeta::Kind kind, const Keyword& keyword, ItemContext&) {
-    VARIC_TRY_ASSIGN(TokenTree literal, parse_string_value(input));
-    return VariantMeta{kind, keyword, std::move(literal), true, {}};
+    VARIC_TRY_ASSIGN(StringLiteral literal, parse_string_value(input));
+    return VariantMeta{kind, keyword, std::move(literal), {}, true, {}};
 }
 
 // `ascii_case_insensitive`, or with `= true` or `= false`.
 Result<VariantMeta> read_optional_flag(Cursor& input, VariantMeta::Kind kind, const Keyword& keyword, ItemContext&) {
-    VariantMeta item{kind, keyword, {}, true, {}};
+    VariantMeta item{kind, keyword, {}, {}, true, {}};
     if (input.peek_punct('=')) {
         input.advance();
         VARIC_TRY_ASSIGN(item.flag, parse_bool_literal(input));
@@ -181,7 +181,7 @@ Result<VariantMeta> read_optional_flag(Cursor& input, VariantMeta::Kind kind, co
 
 // `props(key = "value", ...)`
 Result<VariantMeta> read_props(Cursor& input, VariantMeta::Kind kind, const Keyword& keyword, ItemContext&) {
-    VariantMeta item{kind, keyword, {}, true, {}};
+    VariantMeta item{kind, keyword, {}, {}, true, {}};
     VARIC_TRY_ASSIGN(const TokenTree group, parse_parenthesized(input));
     Cursor inner = Cursor::inside(group);
     while (!inner.at_end()) {
@@ -210,7 +210,7 @@ constexpr Alternative<VariantMeta> kVariantItems[] = {
 // `default_with = "make"`
 Result<InnerVariantMeta> read_field_string(Cursor& input, InnerVariantMeta::Kind kind, const Keyword& keyword,
                                            ItemContext&) {
-    VARIC_TRY_ASSIGN(TokenTree literal, parse_string_value(input));
+    VARIC_TRY_ASSIGN(StringLiteral literal, parse_string_value(input));
     return InnerVariantMeta{kind, keyword, std::move(literal)};
 }
 
@@ -237,9 +237,9 @@ Result<EnumDiscriminantsMeta> EnumDiscriminantsMeta::parse(Cursor& input, ItemCo
 Result<Prop> Prop::parse(Cursor& input) {
     const TokenTree* key = input.peek();
     if (!key || !key->is_ident()) return input.error("expected ident");
-    Prop prop{input.advance(), TokenTree::ident("")};
-    VARIC_TRY_ASSIGN(prop.value, parse_string_value(input));
-    return prop;
+    input.advance();
+    VARIC_TRY_ASSIGN(const StringLiteral value, parse_string_value(input));
+    return Prop{*key, value.token};
 }
 
 Result<VariantMeta> VariantMeta::parse(Cursor& input, ItemContext& context) {
@@ -297,7 +297,7 @@ Result<std::vector<VariantMeta>> get_metadata(const Variant& variant) {
         if (!attr.is("doc") || attr.style != Attribute::Style::NameValue) continue;
         const TokenStream value = without_invisible_groups(attr.value);
         if (value.size() != 1 || !is_string_literal(value[0])) continue;
-        items.push_back(VariantMeta{VariantMeta::Kind::Documentation, {}, value[0], true, {}});
+        items.push_back(VariantMeta{VariantMeta::Kind::Documentation, {}, {}, value[0], true, {}});
     }
     return items;
 }

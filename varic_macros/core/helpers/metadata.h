@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../syntax/derive_input.h"
+#include "../syntax/literal.h"
 #include "../syntax/result.h"
 #include "case_style.h"
 #include "keyword.h"
@@ -30,7 +31,7 @@ struct EnumMeta {
     Keyword keyword;
     std::optional<CaseStyle> case_style;  // SerializeAll
     TokenStream crate_path;               // Crate
-    std::optional<TokenTree> prefix;      // Prefix
+    std::optional<StringLiteral> prefix;  // Prefix
 
     static Result<EnumMeta> parse(Cursor& input, ItemContext& context);
 };
@@ -65,9 +66,12 @@ struct VariantMeta {
         Props
     };
     Kind kind;
-    Keyword keyword;                   // every kind but Documentation
-    std::optional<TokenTree> literal;  // the kinds written `= "..."`, Documentation
-    bool flag = true;                  // AsciiCaseInsensitive
+    Keyword keyword;                       // every kind but Documentation
+    std::optional<StringLiteral> literal;  // the kinds written `= "..."`
+    // Documentation: the literal as written. Its value is read only where it
+    // is shown (EnumMessage), which keeps a line that does not decode as it is.
+    std::optional<TokenTree> documentation;
+    bool flag = true;  // AsciiCaseInsensitive
     // Props: (key as a string literal at the key's span, value literal).
     std::vector<std::pair<TokenTree, TokenTree>> props;
 
@@ -87,7 +91,7 @@ struct InnerVariantMeta {
     enum class Kind { DefaultWith };
     Kind kind;
     Keyword keyword;
-    TokenTree literal;
+    StringLiteral literal;
 
     static Result<InnerVariantMeta> parse(Cursor& input, ItemContext& context);
 };

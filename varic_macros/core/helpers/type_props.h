@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../syntax/derive_input.h"
+#include "../syntax/literal.h"
 #include "../syntax/result.h"
 #include "case_style.h"
 
@@ -21,7 +22,7 @@ struct VaricTypeProperties {
     std::vector<TokenStream> discriminant_passthrough;
     std::optional<TokenStream> discriminant_vis;
     bool use_phf = false;
-    std::optional<TokenTree> prefix;
+    std::optional<StringLiteral> prefix;
     std::optional<TokenStream> enum_repr;
 
     // `::varic`, or the path of the enum's `crate` item.

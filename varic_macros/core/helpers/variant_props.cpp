@@ -6,30 +6,26 @@
 
 namespace varic {
 
-TokenTree VaricVariantProperties::ident_as_str(const std::optional<CaseStyle>& case_style) const {
-    return string_literal(convert_case(ident->text(), case_style), ident->span());
+StringLiteral VaricVariantProperties::ident_as_str(const std::optional<CaseStyle>& case_style) const {
+    return StringLiteral::from_value(convert_case(ident->text(), case_style), ident->span());
 }
 
-TokenTree VaricVariantProperties::get_preferred_name(const std::optional<CaseStyle>& case_style,
-                                                     const std::optional<TokenTree>& prefix) const {
-    std::optional<TokenTree> name = to_string;
+StringLiteral VaricVariantProperties::get_preferred_name(const std::optional<CaseStyle>& case_style,
+                                                         const std::optional<StringLiteral>& prefix) const {
+    std::optional<StringLiteral> name = to_string;
     if (!name && !serialize.empty()) {
-        std::size_t longest = 0;
-        for (const TokenTree& s : serialize) {
-            const std::size_t length = string_value(s)->size();
-            if (!name || length >= longest) {
-                name = s;
-                longest = length;
-            }
-        }
+        name = serialize.front();
+        for (const StringLiteral& s : serialize)
+            if (s.value.size() >= name->value.size()) name = s;
     }
     if (!name) name = ident_as_str(case_style);
     if (!prefix) return *name;
-    return string_literal(*string_value(*prefix) + *string_value(*name), name->span());
+    return StringLiteral::from_value(prefix->value + name->value, name->token.span());
 }
 
-std::vector<TokenTree> VaricVariantProperties::get_serializations(const std::optional<CaseStyle>& case_style) const {
-    std::vector<TokenTree> names = serialize;
+std::vector<StringLiteral> VaricVariantProperties::get_serializations(
+    const std::optional<CaseStyle>& case_style) const {
+    std::vector<StringLiteral> names = serialize;
     if (to_string) names.push_back(*to_string);
     if (names.empty()) names.push_back(ident_as_str(case_style));
     return names;
@@ -56,7 +52,7 @@ Result<VaricVariantProperties> get_variant_properties(const Variant& variant) {
             props.serialize.push_back(std::move(*item.literal));
             break;
         case VariantMeta::Kind::Documentation:
-            props.documentation.push_back(std::move(*item.literal));
+            props.documentation.push_back(std::move(*item.documentation));
             break;
         case VariantMeta::Kind::ToString:
             VARIC_TRY(to_string.take(item.keyword));

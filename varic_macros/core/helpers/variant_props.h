@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../syntax/derive_input.h"
+#include "../syntax/literal.h"
 #include "../syntax/result.h"
 #include "case_style.h"
 #include "keyword.h"
@@ -16,27 +17,29 @@ namespace varic {
 struct VaricVariantProperties {
     std::optional<Keyword> disabled;
     std::optional<Keyword> default_;
-    std::optional<TokenTree> default_with;
+    std::optional<StringLiteral> default_with;
     std::optional<bool> ascii_case_insensitive;
-    std::optional<TokenTree> message;
-    std::optional<TokenTree> detailed_message;
+    std::optional<StringLiteral> message;
+    std::optional<StringLiteral> detailed_message;
+    // As written; only EnumMessage reads their values.
     std::vector<TokenTree> documentation;
+    // (key as a string literal at the key's span, value literal as written)
     std::vector<std::pair<TokenTree, TokenTree>> string_props;
-    std::vector<TokenTree> serialize;
-    std::optional<TokenTree> to_string;
+    std::vector<StringLiteral> serialize;
+    std::optional<StringLiteral> to_string;
     std::optional<TokenTree> ident;
 
     // The variant's name under the case style, as a new literal at the
     // identifier's span.
-    TokenTree ident_as_str(const std::optional<CaseStyle>& case_style) const;
+    StringLiteral ident_as_str(const std::optional<CaseStyle>& case_style) const;
     // The one string the variant is shown as: `to_string`, else the longest
     // `serialize` (the last of equal length), else the converted name; the
     // prefix goes in front, the span stays the chosen name's.
-    TokenTree get_preferred_name(const std::optional<CaseStyle>& case_style,
-                                 const std::optional<TokenTree>& prefix) const;
+    StringLiteral get_preferred_name(const std::optional<CaseStyle>& case_style,
+                                     const std::optional<StringLiteral>& prefix) const;
     // Every string the variant is parsed from: the `serialize` strings, then
     // `to_string`; the converted name when there is neither.
-    std::vector<TokenTree> get_serializations(const std::optional<CaseStyle>& case_style) const;
+    std::vector<StringLiteral> get_serializations(const std::optional<CaseStyle>& case_style) const;
 };
 
 // HasVaricVariantProperties

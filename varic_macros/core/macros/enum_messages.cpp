@@ -54,10 +54,10 @@ Result<TokenStream> enum_message_inner(const DeriveInput& input) {
 
         const Tokens params = wildcard(variant.fields);
         TokenStream serializations;
-        const std::vector<TokenTree> names = props.get_serializations(type_properties.case_style);
-        for (const TokenTree& serialization : names) {
+        const std::vector<StringLiteral> names = props.get_serializations(type_properties.case_style);
+        for (const StringLiteral& serialization : names) {
             separate(serializations);
-            serializations.push_back(serialization);
+            serializations.push_back(serialization.token);
         }
         const TokenTree count = usize_literal(names.size());
 
@@ -72,15 +72,17 @@ Result<TokenStream> enum_message_inner(const DeriveInput& input) {
 
         if (props.message) {
             separate(message_arms);
-            message_arm.expand_into(
-                message_arms,
-                {{"name", input.ident}, {"ident", variant.ident}, {"params", params}, {"message", *props.message}});
+            message_arm.expand_into(message_arms, {{"name", input.ident},
+                                                   {"ident", variant.ident},
+                                                   {"params", params},
+                                                   {"message", props.message->token}});
             ++message_count;
             if (!props.detailed_message) {
                 separate(detailed_arms);
-                message_arm.expand_into(
-                    detailed_arms,
-                    {{"name", input.ident}, {"ident", variant.ident}, {"params", params}, {"message", *props.message}});
+                message_arm.expand_into(detailed_arms, {{"name", input.ident},
+                                                        {"ident", variant.ident},
+                                                        {"params", params},
+                                                        {"message", props.message->token}});
                 ++detailed_count;
             }
         }
@@ -90,7 +92,7 @@ Result<TokenStream> enum_message_inner(const DeriveInput& input) {
             detailed_arm.expand_into(detailed_arms, {{"name", input.ident},
                                                      {"ident", variant.ident},
                                                      {"params", params},
-                                                     {"detailed_message", *props.detailed_message}});
+                                                     {"detailed_message", props.detailed_message->token}});
             ++detailed_count;
         }
 

@@ -17,7 +17,7 @@ Result<TokenStream> enum_variant_names_inner(const DeriveInput& input) {
     for (const Variant& variant : input.variants) {
         VARIC_TRY_ASSIGN(const VaricVariantProperties props, get_variant_properties(variant));
         separate(names);
-        names.push_back(props.get_preferred_name(type_properties.case_style, type_properties.prefix));
+        names.push_back(props.get_preferred_name(type_properties.case_style, type_properties.prefix).token);
     }
 
     return quote(

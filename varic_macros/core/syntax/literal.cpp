@@ -66,6 +66,11 @@ std::string escape_string(std::string_view value) {
 
 TokenTree string_literal(std::string_view value, Span span) { return TokenTree::literal(escape_string(value), span); }
 
+StringLiteral StringLiteral::from_value(std::string value, Span span) {
+    TokenTree token = string_literal(value, span);
+    return {std::move(token), std::move(value)};
+}
+
 TokenTree usize_literal(std::uint64_t value, Span span) {
     return TokenTree::literal(std::to_string(value) + "usize", span);
 }

@@ -11,6 +11,17 @@
 
 namespace varic {
 
+// A string literal and the value it denotes, decoded once, where the literal
+// is read: the engine reads `value`, the output copies `token` exactly as it
+// was written (raw or escaped, with its span).
+struct StringLiteral {
+    TokenTree token;
+    std::string value;
+
+    // A new literal whose value is `value`, escaped as Rust source, at `span`.
+    static StringLiteral from_value(std::string value, Span span = {});
+};
+
 // A new string literal whose value is `value`, escaped as Rust source.
 TokenTree string_literal(std::string_view value, Span span = {});
 // `value` as a Rust string literal's source text, quotes included.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
 
 #include "angle_brackets.h"
 #include "literal.h"
@@ -50,10 +52,11 @@ Result<TokenTree> expect_punct(Cursor& input, char ch) {
     return input.error_plain(std::string("expected `") + ch + "`");
 }
 
-Result<TokenTree> parse_string_literal(Cursor& input, Suffix suffix) {
+Result<StringLiteral> parse_string_literal(Cursor& input, Suffix suffix) {
     const TokenTree* t = input.peek();
-    if (t && is_string_literal(*t) && string_value(*t) && (suffix == Suffix::Allowed || string_suffix(*t).empty()))
-        return input.advance();
+    if (t && is_string_literal(*t) && (suffix == Suffix::Allowed || string_suffix(*t).empty()))
+        if (std::optional<std::string> value = string_value(*t))
+            return StringLiteral{input.advance(), std::move(*value)};
     return input.error("expected string literal");
 }
 

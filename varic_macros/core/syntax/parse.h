@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cursor.h"
+#include "literal.h"
 #include "result.h"
 #include "token.h"
 
@@ -31,8 +32,9 @@ Result<TokenTree> expect_punct(Cursor& input, char ch);
 // refuses a suffixed string wherever it expects one.
 enum class Suffix { Allowed, Refused };
 
-// One string literal; fails with "expected string literal".
-Result<TokenTree> parse_string_literal(Cursor& input, Suffix suffix = Suffix::Allowed);
+// One string literal, with its value; fails with "expected string literal"
+// (also when the literal is malformed).
+Result<StringLiteral> parse_string_literal(Cursor& input, Suffix suffix = Suffix::Allowed);
 // `true` or `false`; fails with "expected boolean literal".
 Result<bool> parse_bool_literal(Cursor& input);
 // One parenthesised group; fails with "expected parentheses".

@@ -61,7 +61,7 @@ std::string describe(const EnumMeta& item) {
     case EnumMeta::Kind::UsePhf:
         return "use_phf";
     case EnumMeta::Kind::Prefix:
-        return "prefix=" + item.prefix->text();
+        return "prefix=" + item.prefix->token.text();
     }
     return "?";
 }
@@ -84,7 +84,7 @@ std::string describe(const EnumDiscriminantsMeta& item) {
 }
 
 std::string describe(const VariantMeta& item) {
-    const auto valued = [&](const char* name) { return std::string(name) + "=" + item.literal->text(); };
+    const auto valued = [&](const char* name) { return std::string(name) + "=" + item.literal->token.text(); };
     switch (item.kind) {
     case VariantMeta::Kind::Message:
         return valued("message");
@@ -93,7 +93,7 @@ std::string describe(const VariantMeta& item) {
     case VariantMeta::Kind::Serialize:
         return valued("serialize");
     case VariantMeta::Kind::Documentation:
-        return valued("doc");
+        return "doc=" + item.documentation->text();
     case VariantMeta::Kind::ToString:
         return valued("to_string");
     case VariantMeta::Kind::Disabled:
@@ -114,7 +114,7 @@ std::string describe(const VariantMeta& item) {
     return "?";
 }
 
-std::string describe(const InnerVariantMeta& item) { return "default_with=" + item.literal.text(); }
+std::string describe(const InnerVariantMeta& item) { return "default_with=" + item.literal.token.text(); }
 
 template <typename Meta>
 std::string describe_all(const std::vector<Meta>& items) {
@@ -352,11 +352,11 @@ TEST(VariantAttributeGrammar, CollectsVaricItemsThenDocumentation) {
               R"(serialize="a"; disabled; serialize="b"; doc=" First line."; doc=" Second line.")");
     ASSERT_EQ(items->size(), 5u);
     EXPECT_EQ((*items)[0].keyword.span, source.span_of("serialize", 0));
-    EXPECT_EQ((*items)[0].literal->span(), source.span_of(R"("a")"));
+    EXPECT_EQ((*items)[0].literal->token.span(), source.span_of(R"("a")"));
     EXPECT_EQ((*items)[1].keyword.span, source.span_of("disabled"));
     EXPECT_EQ((*items)[2].keyword.span, source.span_of("serialize", 1));
-    EXPECT_EQ((*items)[3].literal->span(), source.span_of(R"(" First line.")"));
-    EXPECT_EQ((*items)[4].literal->span(), source.span_of(R"(" Second line.")"));
+    EXPECT_EQ((*items)[3].documentation->span(), source.span_of(R"(" First line.")"));
+    EXPECT_EQ((*items)[4].documentation->span(), source.span_of(R"(" Second line.")"));
 }
 
 TEST(VariantAttributeGrammar, Failures) {
@@ -451,7 +451,7 @@ TEST(AttributeItems, CarryTheirTokens) {
     ASSERT_TRUE(enum_meta.ok());
     ASSERT_EQ(enum_meta->size(), 3u);
     EXPECT_EQ((*enum_meta)[0].keyword.span, source.span_of("prefix"));
-    EXPECT_EQ((*enum_meta)[0].prefix->span(), source.span_of(R"(r"p_")"));
+    EXPECT_EQ((*enum_meta)[0].prefix->token.span(), source.span_of(R"(r"p_")"));
     EXPECT_EQ((*enum_meta)[1].keyword.span, source.span_of("crate"));
     for (const TokenTree& t : (*enum_meta)[1].crate_path) EXPECT_EQ(t.span(), Span::call_site()) << t.text();
     EXPECT_EQ((*enum_meta)[2].keyword.span, source.span_of("use_phf"));
@@ -482,13 +482,13 @@ TEST(AttributeItems, CarryTheirTokens) {
     EXPECT_EQ(props.props[0].first.span(), source.span_of("r#type"));
     EXPECT_EQ(props.props[0].second.span(), source.span_of(R"("t")"));
     EXPECT_EQ((*variant)[1].keyword.span, source.span_of("to_string"));
-    EXPECT_EQ((*variant)[1].literal->span(), source.span_of(R"("T")"));
+    EXPECT_EQ((*variant)[1].literal->token.span(), source.span_of(R"("T")"));
 
     auto field = get_named_metadata(input.variants[0].fields.fields[0]);
     ASSERT_TRUE(field.ok());
     ASSERT_EQ(field->size(), 1u);
     EXPECT_EQ((*field)[0].keyword.span, source.span_of("default_with"));
-    EXPECT_EQ((*field)[0].literal.span(), source.span_of(R"("f")"));
+    EXPECT_EQ((*field)[0].literal.token.span(), source.span_of(R"("f")"));
 }
 
 // The keyword set: exact text, never a raw identifier, back to an identifier

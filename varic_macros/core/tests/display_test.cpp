@@ -9,6 +9,7 @@
 #include "macros/strings/display.h"
 #include "macros/strings/format_placeholders.h"
 #include "support.h"
+#include "syntax/cursor.h"
 #include "syntax/literal.h"
 #include "syntax/parse.h"
 
@@ -73,25 +74,34 @@ TEST(FormatPlaceholders, Examples) {
         {"{0x}", "[0x]", invalid},
     };
     for (const ScanCase& c : cases) {
-        const TokenTree literal = string_literal(c.value, Span{7});
+        const StringLiteral literal = StringLiteral::from_value(std::string(c.value), Span{7});
         // A placeholder list printed as "[]" is empty or holds one empty text;
         // the counts tell them apart.
         EXPECT_EQ(listed(capture_format_strings(literal)), c.placeholders) << c.value;
         EXPECT_EQ(listed(capture_format_string_idents(literal)), c.idents) << c.value;
     }
-    EXPECT_EQ(capture_format_strings(string_literal("{}")).value(), std::vector<std::string>{""});
-    EXPECT_EQ(capture_format_strings(string_literal("{  } {:x}")).value(), (std::vector<std::string>{"", ""}));
-    EXPECT_TRUE(capture_format_strings(string_literal("plain")).value().empty());
+    EXPECT_EQ(capture_format_strings(StringLiteral::from_value("{}")).value(), std::vector<std::string>{""});
+    EXPECT_EQ(capture_format_strings(StringLiteral::from_value("{  } {:x}")).value(),
+              (std::vector<std::string>{"", ""}));
+    EXPECT_TRUE(capture_format_strings(StringLiteral::from_value("plain")).value().empty());
+}
+
+// A literal written as `text`, read as the attribute grammar reads it.
+StringLiteral as_read(std::string_view text) {
+    const TokenStream tokens{TokenTree::literal(std::string(text))};
+    Cursor input(tokens, Span::call_site());
+    return parse_string_literal(input).value();
 }
 
 TEST(FormatPlaceholders, ScansTheValueAndFailsAtTheLiteral) {
     // Escapes are resolved before scanning, and a raw literal is read as its value.
-    EXPECT_EQ(listed(capture_format_strings(TokenTree::literal(R"("\u{7b}x\u{7d} \x7b\x7by}")"))), closed);
-    EXPECT_EQ(listed(capture_format_string_idents(TokenTree::literal(R"("\u{7b}x\u{7d}")"))), "[x]");
-    EXPECT_EQ(listed(capture_format_string_idents(TokenTree::literal(R"(r#"{"q"}"#)"))), invalid);
+    EXPECT_EQ(listed(capture_format_strings(as_read(R"("\u{7b}x\u{7d} \x7b\x7by}")"))), closed);
+    EXPECT_EQ(listed(capture_format_string_idents(as_read(R"("\u{7b}x\u{7d}")"))), "[x]");
+    EXPECT_EQ(listed(capture_format_string_idents(as_read(R"(r#"{"q"}"#)"))), invalid);
 
     for (std::string_view value : {"{a{b}", "}", "{1}"}) {
-        Result<std::vector<std::string>> idents = capture_format_string_idents(string_literal(value, Span{9}));
+        Result<std::vector<std::string>> idents =
+            capture_format_string_idents(StringLiteral::from_value(std::string(value), Span{9}));
         ASSERT_FALSE(idents.ok()) << value;
         ASSERT_EQ(idents.error().messages().size(), 1u);
         EXPECT_EQ(idents.error().messages()[0].start, Span{9}) << value;

@@ -88,8 +88,8 @@ TEST(TypeProperties, EnumItemsAreApplied) {
     EXPECT_TRUE(props->ascii_case_insensitive);
     EXPECT_TRUE(props->use_phf);
     ASSERT_TRUE(props->prefix);
-    EXPECT_EQ(props->prefix->text(), R"(r"p_")");
-    EXPECT_EQ(props->prefix->span(), source.span_of(R"(r"p_")"));
+    EXPECT_EQ(props->prefix->token.text(), R"(r"p_")");
+    EXPECT_EQ(props->prefix->token.span(), source.span_of(R"(r"p_")"));
 }
 
 TEST(TypeProperties, DiscriminantItemsAreApplied) {
@@ -213,6 +213,12 @@ std::vector<std::string> texts(const std::vector<TokenTree>& literals) {
     return out;
 }
 
+std::vector<std::string> texts(const std::vector<StringLiteral>& literals) {
+    std::vector<std::string> out;
+    for (const StringLiteral& l : literals) out.push_back(l.token.text());
+    return out;
+}
+
 TEST(VariantProperties, WithoutAttributesOnlyTheIdent) {
     const Source source("enum E { r#Plain(u8) }");
     auto props = variant_props(source);
@@ -246,13 +252,13 @@ TEST(VariantProperties, ItemsAreApplied) {
     auto props = variant_props(source);
     ASSERT_TRUE(props.ok()) << first_message(props.error());
     EXPECT_EQ(texts(props->serialize), (std::vector<std::string>{R"("a")", R"("b")"}));
-    EXPECT_EQ(props->message->text(), R"(r"m")");
-    EXPECT_EQ(props->message->span(), source.span_of(R"(r"m")"));
-    EXPECT_EQ(props->detailed_message->text(), R"("d")");
+    EXPECT_EQ(props->message->token.text(), R"(r"m")");
+    EXPECT_EQ(props->message->token.span(), source.span_of(R"(r"m")"));
+    EXPECT_EQ(props->detailed_message->token.text(), R"("d")");
     EXPECT_EQ(props->disabled->span, source.span_of("disabled"));
     EXPECT_EQ(props->default_->span, source.span_of("default"));
-    EXPECT_EQ(props->default_with->span(), source.span_of(R"("f")"));
-    EXPECT_EQ(props->to_string->span(), source.span_of(R"("T")"));
+    EXPECT_EQ(props->default_with->token.span(), source.span_of(R"("f")"));
+    EXPECT_EQ(props->to_string->token.span(), source.span_of(R"("T")"));
     EXPECT_EQ(props->ascii_case_insensitive, std::optional<bool>(false));
     EXPECT_EQ(texts(props->documentation), (std::vector<std::string>{R"(" One.")", R"(" Two.")", R"(r"Three.")"}));
     ASSERT_EQ(props->string_props.size(), 3u);
@@ -333,8 +339,8 @@ TEST(InnerVariantProperties, DefaultWith) {
         auto set = get_variant_inner_properties(input.variants[0].fields.fields[1]);
         ASSERT_TRUE(set.ok());
         ASSERT_TRUE(set->default_with);
-        EXPECT_EQ(set->default_with->text(), "r\"make\"");
-        EXPECT_EQ(set->default_with->span(), source.span_of("r\"make\""));
+        EXPECT_EQ(set->default_with->token.text(), "r\"make\"");
+        EXPECT_EQ(set->default_with->token.span(), source.span_of("r\"make\""));
     }
     const Duplicate cases[] = {
         {R"(enum E { A { #[varic(default_with = "a", default_with = "b")] a: u8 } })", "default_with", "default_with"},
@@ -370,11 +376,15 @@ Naming naming(const Source& source, std::size_t index = 0) {
     return {std::move(type).value(), std::move(variant).value()};
 }
 
-std::string value_of(const TokenTree& literal) { return string_value(literal).value_or("<not a string>"); }
+// The value the engine reads, which must be the one the token denotes.
+std::string value_of(const StringLiteral& literal) {
+    EXPECT_EQ(string_value(literal.token), literal.value) << literal.token.text();
+    return literal.value;
+}
 
-std::vector<std::string> values_of(const std::vector<TokenTree>& literals) {
+std::vector<std::string> values_of(const std::vector<StringLiteral>& literals) {
     std::vector<std::string> out;
-    for (const TokenTree& t : literals) out.push_back(value_of(t));
+    for (const StringLiteral& l : literals) out.push_back(value_of(l));
     return out;
 }
 
@@ -405,9 +415,9 @@ TEST(VariantNaming, KebabCaseTable) {
                                      std::string(row.variant) + " }";
             const Source source(text);
             const Naming n = naming(source);
-            const TokenTree name = n.variant.get_preferred_name(n.type.case_style, n.type.prefix);
+            const StringLiteral name = n.variant.get_preferred_name(n.type.case_style, n.type.prefix);
             EXPECT_EQ(value_of(name), with_prefix ? row.prefixed : row.preferred) << text;
-            EXPECT_EQ(name.span(), source.span_of(row.named_at)) << text;
+            EXPECT_EQ(name.token.span(), source.span_of(row.named_at)) << text;
             EXPECT_EQ(values_of(n.variant.get_serializations(n.type.case_style)), row.serializations) << text;
         }
     }
@@ -425,9 +435,9 @@ TEST(VariantNaming, WithoutCaseStyle) {
         EXPECT_EQ(value_of(n.variant.get_preferred_name(std::nullopt, std::nullopt)), name) << text;
         EXPECT_EQ(values_of(n.variant.get_serializations(std::nullopt)), std::vector<std::string>{std::string(name)})
             << text;
-        const TokenTree converted = n.variant.ident_as_str(std::nullopt);
-        EXPECT_EQ(converted.text(), escape_string(name)) << text;
-        EXPECT_EQ(converted.span(), n.variant.ident->span()) << text;
+        const StringLiteral converted = n.variant.ident_as_str(std::nullopt);
+        EXPECT_EQ(converted.token.text(), escape_string(name)) << text;
+        EXPECT_EQ(converted.token.span(), n.variant.ident->span()) << text;
     }
 }
 
@@ -444,10 +454,10 @@ TEST(VariantNaming, IdentifierUnderCaseStyles) {
             "#[varic(serialize_all = \"" + std::string(c.style) + "\")] enum E { " + std::string(c.variant) + " }";
         const Source source(text);
         const Naming n = naming(source);
-        const TokenTree name = n.variant.get_preferred_name(n.type.case_style, n.type.prefix);
+        const StringLiteral name = n.variant.get_preferred_name(n.type.case_style, n.type.prefix);
         EXPECT_EQ(value_of(name), c.name) << text;
-        EXPECT_EQ(name.text(), escape_string(c.name)) << text;
-        EXPECT_EQ(name.span(), source.span_of(c.variant)) << text;
+        EXPECT_EQ(name.token.text(), escape_string(c.name)) << text;
+        EXPECT_EQ(name.token.span(), source.span_of(c.variant)) << text;
     }
 }
 
@@ -459,15 +469,15 @@ TEST(VariantNaming, WrittenStringsAreCopied) {
            enum E { #[varic(to_string = r"Red\One")] RedOne, #[varic(serialize = r#"b"#, serialize = "BB")] Blue,
                     #[varic(serialize = "a", serialize = "a", to_string = "a")] Same })");
     const Naming red = naming(source, 0);
-    const TokenTree red_name = red.variant.get_preferred_name(red.type.case_style, std::nullopt);
-    EXPECT_EQ(red_name.text(), R"(r"Red\One")");
-    EXPECT_EQ(red_name.span(), source.span_of(R"(r"Red\One")"));
+    const StringLiteral red_name = red.variant.get_preferred_name(red.type.case_style, std::nullopt);
+    EXPECT_EQ(red_name.token.text(), R"(r"Red\One")");
+    EXPECT_EQ(red_name.token.span(), source.span_of(R"(r"Red\One")"));
     EXPECT_EQ(texts(red.variant.get_serializations(red.type.case_style)), std::vector<std::string>{R"(r"Red\One")"});
 
     const Naming blue = naming(source, 1);
     EXPECT_EQ(texts(blue.variant.get_serializations(blue.type.case_style)),
               (std::vector<std::string>{R"(r#"b"#)", R"("BB")"}));
-    EXPECT_EQ(blue.variant.get_preferred_name(blue.type.case_style, std::nullopt).text(), R"("BB")");
+    EXPECT_EQ(blue.variant.get_preferred_name(blue.type.case_style, std::nullopt).token.text(), R"("BB")");
 
     const Naming same = naming(source, 2);
     EXPECT_EQ(values_of(same.variant.get_serializations(same.type.case_style)),
@@ -494,10 +504,10 @@ TEST(VariantNaming, PrefixedNames) {
     for (const Case& c : cases) {
         const Source source(c.source);
         const Naming n = naming(source);
-        const TokenTree name = n.variant.get_preferred_name(n.type.case_style, n.type.prefix);
-        EXPECT_EQ(name.text(), c.literal) << c.source;
-        EXPECT_EQ(name.span(), source.span_of(c.named_at)) << c.source;
-        for (const TokenTree& s : n.variant.get_serializations(n.type.case_style))
+        const StringLiteral name = n.variant.get_preferred_name(n.type.case_style, n.type.prefix);
+        EXPECT_EQ(name.token.text(), c.literal) << c.source;
+        EXPECT_EQ(name.token.span(), source.span_of(c.named_at)) << c.source;
+        for (const StringLiteral& s : n.variant.get_serializations(n.type.case_style))
             EXPECT_EQ(value_of(s).find(value_of(*n.type.prefix)), std::string::npos) << c.source;
     }
 }

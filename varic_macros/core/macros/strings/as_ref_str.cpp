@@ -41,7 +41,7 @@ Result<std::vector<TokenStream>> get_arms(const DeriveInput& input) {
     for (const Variant& variant : input.variants) {
         VARIC_TRY_ASSIGN(const VaricVariantProperties props, get_variant_properties(variant));
         if (props.disabled) continue;
-        const TokenTree output = props.get_preferred_name(type_properties.case_style, type_properties.prefix);
+        const TokenTree output = props.get_preferred_name(type_properties.case_style, type_properties.prefix).token;
         const Tokens params = wildcard(variant.fields);
         arms.push_back(
             name_arm.expand({{"name", input.ident}, {"ident", variant.ident}, {"params", params}, {"output", output}}));

@@ -75,7 +75,7 @@ Result<TokenStream> display_inner(const DeriveInput& input) {
         if (props.disabled) continue;
 
         const Fields& fields = variant.fields;
-        const TokenTree output = props.get_preferred_name(type_properties.case_style, type_properties.prefix);
+        const StringLiteral output = props.get_preferred_name(type_properties.case_style, type_properties.prefix);
         const TokenStream params = binding_pattern(fields);
 
         TokenStream args;
@@ -95,12 +95,13 @@ Result<TokenStream> display_inner(const DeriveInput& input) {
             VARIC_TRY_ASSIGN(const std::vector<std::string> placeholders, capture_format_strings(output));
             for (const std::string& text : placeholders)
                 if (text.empty())
-                    return CompileError(output.span(), "Empty {} is not allowed; Use manual numbering ({0})");
+                    return CompileError(output.token.span(), "Empty {} is not allowed; Use manual numbering ({0})");
             formatting = !placeholders.empty();
             args = positional_arguments(fields);
         } else {
             VARIC_TRY_ASSIGN(const std::vector<std::string> placeholders, capture_format_strings(output));
-            if (!placeholders.empty()) return CompileError(output.span(), "Unit variants do not support interpolation");
+            if (!placeholders.empty())
+                return CompileError(output.token.span(), "Unit variants do not support interpolation");
         }
 
         separate(arms);
@@ -108,13 +109,15 @@ Result<TokenStream> display_inner(const DeriveInput& input) {
             formatting_arm.expand_into(arms, {{"name", input.ident},
                                               {"ident", variant.ident},
                                               {"params", params},
-                                              {"output", output},
+                                              {"output", output.token},
                                               {"args", args},
                                               {"f", f}});
         else
-            plain_arm.expand_into(
-                arms,
-                {{"name", input.ident}, {"ident", variant.ident}, {"params", params}, {"output", output}, {"f", f}});
+            plain_arm.expand_into(arms, {{"name", input.ident},
+                                         {"ident", variant.ident},
+                                         {"params", params},
+                                         {"output", output.token},
+                                         {"f", f}});
         ++arm_count;
     }
     if (arm_count < input.variants.size()) {

@@ -46,19 +46,20 @@ std::string_view trim_start(std::string_view text) {
 
 }  // namespace
 
-Result<std::vector<std::string>> capture_format_strings(const TokenTree& literal) {
-    const std::string value = string_value(literal).value_or("");
-    const std::string text = remove_all(remove_all(value, "{{"), "}}");
+Result<std::vector<std::string>> capture_format_strings(const StringLiteral& literal) {
+    const std::string text = remove_all(remove_all(literal.value, "{{"), "}}");
 
     std::vector<std::string> placeholders;
     constexpr std::size_t closed = std::string::npos;
     std::size_t open = closed;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '{') {
-            if (open != closed) return CompileError(literal.span(), "Bracket opened without closing previous bracket");
+            if (open != closed)
+                return CompileError(literal.token.span(), "Bracket opened without closing previous bracket");
             open = i;
         } else if (text[i] == '}') {
-            if (open == closed) return CompileError(literal.span(), "Bracket closed without previous opened bracket");
+            if (open == closed)
+                return CompileError(literal.token.span(), "Bracket closed without previous opened bracket");
             std::string_view inside = std::string_view(text).substr(open + 1, i - open - 1);
             inside = inside.substr(0, inside.find(':'));
             placeholders.emplace_back(inside.substr(0, trimmed_end(inside)));
@@ -68,12 +69,12 @@ Result<std::vector<std::string>> capture_format_strings(const TokenTree& literal
     return placeholders;
 }
 
-Result<std::vector<std::string>> capture_format_string_idents(const TokenTree& literal) {
+Result<std::vector<std::string>> capture_format_string_idents(const StringLiteral& literal) {
     VARIC_TRY_ASSIGN(std::vector<std::string> idents, capture_format_strings(literal));
     for (std::string& text : idents) {
         const std::string_view ident = trim_start(text);
         if (!is_identifier_text(ident))
-            return CompileError(literal.span(), "Invalid identifier inside format string bracket");
+            return CompileError(literal.token.span(), "Invalid identifier inside format string bracket");
         text = std::string(ident);
     }
     return idents;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../../syntax/literal.h"
 #include "../../syntax/result.h"
 #include "../../syntax/token.h"
 
@@ -16,12 +17,12 @@ namespace varic {
 // stripped of trailing white space. Duplicates and empty texts stay; a `{`
 // left open at the end is ignored. Fails, spanned on the literal, on a `{`
 // inside an open placeholder or a `}` with none open.
-Result<std::vector<std::string>> capture_format_strings(const TokenTree& literal);
+Result<std::vector<std::string>> capture_format_strings(const StringLiteral& literal);
 
 // The placeholder texts of `capture_format_strings`, each required to be
 // exactly one identifier (white space around it allowed, `r#name` accepted,
 // keywords and `_` rejected); returns the identifiers' texts.
-Result<std::vector<std::string>> capture_format_string_idents(const TokenTree& literal);
+Result<std::vector<std::string>> capture_format_string_idents(const StringLiteral& literal);
 
 }  // namespace varic
 

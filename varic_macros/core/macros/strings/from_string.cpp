@@ -18,12 +18,11 @@ namespace {
 // The function a `default_with` literal names, as an identifier at the
 // literal's span. Anything but one identifier is refused: the text becomes
 // generated code, so it must not be able to say more than a name.
-Result<TokenTree> default_fn_of(const TokenTree& literal) {
-    const std::string value = string_value(literal).value_or("");
-    if (!is_identifier_text(value))
-        return CompileError(literal.span(),
-                            "`default_with` must name a function: " + escape_string(value) + " is not an identifier");
-    return TokenTree::ident(value, literal.span());
+Result<TokenTree> default_fn_of(const StringLiteral& literal) {
+    if (!is_identifier_text(literal.value))
+        return CompileError(literal.token.span(), "`default_with` must name a function: " +
+                                                      escape_string(literal.value) + " is not an identifier");
+    return TokenTree::ident(literal.value, literal.token.span());
 }
 
 // The map is a `static`, and a static cannot name the type or const
@@ -59,7 +58,7 @@ public:
                 // One call fills one field; on any other count the compiler
                 // would blame the derive as a whole.
                 if (variant.fields.fields.size() != 1)
-                    return CompileError(props.default_with->span(),
+                    return CompileError(props.default_with->token.span(),
                                         "`default_with` only works on tuple variants with a single field");
                 tuple_with_.expand_into(params, {{"default_fn", default_fn}});
             } else {
@@ -137,20 +136,19 @@ Result<TokenStream> from_string_inner(const DeriveInput& input) {
         VARIC_TRY_ASSIGN(const TokenStream params, value_suffix.of(variant, props));
         const bool case_insensitive = props.ascii_case_insensitive.value_or(type_properties.ascii_case_insensitive);
 
-        auto add_entry = [&](const TokenTree& key) {
-            if (!map_keys.insert(*string_value(key)).second) return;
-            map_entry.expand_into(map_entries,
-                                  {{"ser", key}, {"name", input.ident}, {"ident", variant.ident}, {"params", params}});
+        auto add_entry = [&](const StringLiteral& key) {
+            if (!map_keys.insert(key.value).second) return;
+            map_entry.expand_into(
+                map_entries, {{"ser", key.token}, {"name", input.ident}, {"ident", variant.ident}, {"params", params}});
         };
-        for (const TokenTree& ser : props.get_serializations(type_properties.case_style)) {
+        for (const StringLiteral& ser : props.get_serializations(type_properties.case_style)) {
             const std::initializer_list<Binding> arm = {
-                {"ser", ser}, {"name", input.ident}, {"ident", variant.ident}, {"params", params}};
+                {"ser", ser.token}, {"name", input.ident}, {"ident", variant.ident}, {"params", params}};
             if (type_properties.use_phf) {
                 add_entry(ser);
                 if (case_insensitive) {
-                    const std::string value = *string_value(ser);
-                    add_entry(string_literal(ascii_lowered(value), ser.span()));
-                    add_entry(string_literal(ascii_raised(value), ser.span()));
+                    add_entry(StringLiteral::from_value(ascii_lowered(ser.value), ser.token.span()));
+                    add_entry(StringLiteral::from_value(ascii_raised(ser.value), ser.token.span()));
                     guard_arm.expand_into(arms, arm);
                 }
             } else if (case_insensitive) {

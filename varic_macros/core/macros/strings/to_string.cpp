@@ -28,7 +28,7 @@ Result<TokenStream> to_string_inner(const DeriveInput& input) {
             VARIC_TRY(check_default_is_newtype(variant));
             default_arm.expand_into(arms, {{"name", input.ident}, {"ident", variant.ident}});
         } else {
-            const TokenTree output = props.get_preferred_name(type_properties.case_style, type_properties.prefix);
+            const TokenTree output = props.get_preferred_name(type_properties.case_style, type_properties.prefix).token;
             const Tokens params = wildcard(variant.fields);
             name_arm.expand_into(
                 arms, {{"name", input.ident}, {"ident", variant.ident}, {"params", params}, {"output", output}});
