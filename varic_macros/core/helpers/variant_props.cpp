@@ -82,4 +82,14 @@ Result<VaricVariantProperties> get_variant_properties(const Variant& variant) {
     return props;
 }
 
+Result<std::vector<VariantWithProperties>> get_each_variant_properties(const DeriveInput& input) {
+    std::vector<VariantWithProperties> variants;
+    variants.reserve(input.variants.size());
+    for (const Variant& variant : input.variants) {
+        VARIC_TRY_ASSIGN(VaricVariantProperties props, get_variant_properties(variant));
+        variants.push_back({variant, std::move(props)});
+    }
+    return variants;
+}
+
 }  // namespace varic

@@ -40,10 +40,23 @@ struct VaricVariantProperties {
     // Every string the variant is parsed from: the `serialize` strings, then
     // `to_string`; the converted name when there is neither.
     std::vector<StringLiteral> get_serializations(const std::optional<CaseStyle>& case_style) const;
+    // Whether Display and ToString show the variant as its one field rather
+    // than by a name: it is marked `default` and has no `to_string`.
+    bool shows_default_field() const { return default_ && !to_string; }
 };
 
 // HasVaricVariantProperties
 Result<VaricVariantProperties> get_variant_properties(const Variant& variant);
+
+// A variant and its properties.
+struct VariantWithProperties {
+    const Variant& variant;
+    VaricVariantProperties props;
+};
+
+// The properties of every variant, in declaration order; the first variant
+// whose attributes fail ends it with its error.
+Result<std::vector<VariantWithProperties>> get_each_variant_properties(const DeriveInput& input);
 
 }  // namespace varic
 

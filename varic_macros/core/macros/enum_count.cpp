@@ -9,13 +9,15 @@
 namespace varic {
 
 Result<TokenStream> enum_count_inner(const DeriveInput& input) {
+    // The checks, in order: an enum; each variant's attributes; the enum's
+    // attributes, read last, so that a variant's error comes first.
     if (!input.is_enum()) return non_enum_error();
-    std::size_t count = 0;
-    for (const Variant& variant : input.variants) {
-        VARIC_TRY_ASSIGN(const VaricVariantProperties props, get_variant_properties(variant));
-        if (!props.disabled) ++count;
-    }
+    VARIC_TRY_ASSIGN(const std::vector<VariantWithProperties> variants, get_each_variant_properties(input));
     VARIC_TRY_ASSIGN(const VaricTypeProperties type_properties, get_type_properties(input));
+
+    std::size_t count = 0;
+    for (const VariantWithProperties& v : variants)
+        if (!v.props.disabled) ++count;
     const TokenStream P = type_properties.crate_module_path();
     const SplitGenerics g = split_for_impl(input.generics);
 

@@ -28,17 +28,17 @@ TokenStream phantom_of(const Generics& generics) {
 
 Result<TokenStream> enum_iter_inner(const DeriveInput& input) {
     const SplitGenerics g = split_for_impl(input.generics);
+    // The checks, in order: the enum's attributes, read whatever the item;
+    // no lifetime parameter; an enum; each variant's attributes.
     VARIC_TRY_ASSIGN(const VaricTypeProperties type_properties, get_type_properties(input));
-    const TokenStream P = type_properties.crate_module_path();
+    if (input.generics.has_lifetimes()) return unbounded_lifetime_error();
+    if (!input.is_enum()) return non_enum_error();
+    VARIC_TRY_ASSIGN(const std::vector<VariantWithProperties> variants, get_each_variant_properties(input));
 
+    const TokenStream P = type_properties.crate_module_path();
     const std::string& name_text = input.ident.text();
     const TokenTree doc_text = string_literal("An iterator over the variants of [" + name_text + "]");
-
-    if (input.generics.has_lifetimes()) return unbounded_lifetime_error();
-
     const TokenStream phantom = phantom_of(input.generics);
-
-    if (!input.is_enum()) return non_enum_error();
 
     const Template arm("#index => ::core::option::Option::Some(#name::#ident #params)");
     const Template tuple_params("( #defaults )");
@@ -48,8 +48,7 @@ Result<TokenStream> enum_iter_inner(const DeriveInput& input) {
 
     TokenStream arms;
     std::size_t index = 0;
-    for (const Variant& variant : input.variants) {
-        VARIC_TRY_ASSIGN(const VaricVariantProperties props, get_variant_properties(variant));
+    for (const auto& [variant, props] : variants) {
         if (props.disabled) continue;
 
         TokenStream params;

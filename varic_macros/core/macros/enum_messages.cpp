@@ -28,8 +28,11 @@ TokenTree documentation_line(const TokenTree& literal) {
 
 Result<TokenStream> enum_message_inner(const DeriveInput& input) {
     const SplitGenerics g = split_for_impl(input.generics);
+    // The checks, in order: an enum; the enum's attributes; each variant's
+    // attributes.
     if (!input.is_enum()) return non_enum_error();
     VARIC_TRY_ASSIGN(const VaricTypeProperties type_properties, get_type_properties(input));
+    VARIC_TRY_ASSIGN(const std::vector<VariantWithProperties> variants, get_each_variant_properties(input));
     const TokenStream P = type_properties.crate_module_path();
 
     // A match without arms on `self` is not exhaustive: the compiler takes a
@@ -49,9 +52,7 @@ Result<TokenStream> enum_message_inner(const DeriveInput& input) {
     TokenStream message_arms, detailed_arms, documentation_arms, serialization_arms;
     std::size_t message_count = 0, detailed_count = 0, documentation_count = 0;
 
-    for (const Variant& variant : input.variants) {
-        VARIC_TRY_ASSIGN(const VaricVariantProperties props, get_variant_properties(variant));
-
+    for (const auto& [variant, props] : variants) {
         const Tokens params = wildcard(variant.fields);
         TokenStream serializations;
         const std::vector<StringLiteral> names = props.get_serializations(type_properties.case_style);

@@ -12,8 +12,11 @@ namespace varic {
 
 Result<TokenStream> enum_properties_inner(const DeriveInput& input) {
     const SplitGenerics g = split_for_impl(input.generics);
+    // The checks, in order: an enum; the enum's attributes; each variant's
+    // attributes.
     if (!input.is_enum()) return non_enum_error();
     VARIC_TRY_ASSIGN(const VaricTypeProperties type_properties, get_type_properties(input));
+    VARIC_TRY_ASSIGN(const std::vector<VariantWithProperties> variants, get_each_variant_properties(input));
     const TokenStream P = type_properties.crate_module_path();
 
     // A match without arms on `self` is not exhaustive: the compiler takes a
@@ -28,8 +31,7 @@ Result<TokenStream> enum_properties_inner(const DeriveInput& input) {
 
     TokenStream arms;
     std::size_t arm_count = 0;
-    for (const Variant& variant : input.variants) {
-        VARIC_TRY_ASSIGN(const VaricVariantProperties props, get_variant_properties(variant));
+    for (const auto& [variant, props] : variants) {
         if (props.disabled) continue;
 
         const Tokens params = wildcard(variant.fields);

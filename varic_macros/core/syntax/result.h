@@ -14,6 +14,7 @@
 
 #include <cassert>
 #include <new>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -108,6 +109,14 @@ private:
 struct Unit {};
 using Status = Result<Unit>;
 inline Status ok_status() { return Unit{}; }
+
+// The value, or nothing when the step failed: for the few places that
+// ignore an error on purpose, so that they say so.
+template <typename T>
+std::optional<T> errors_ignored(Result<T> result) {
+    if (!result) return std::nullopt;
+    return std::move(result).value();
+}
 
 }  // namespace varic
 

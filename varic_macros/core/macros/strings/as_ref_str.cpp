@@ -31,15 +31,17 @@ TokenStream comma_separated(const std::vector<TokenStream>& arms) {
 }  // namespace
 
 Result<std::vector<TokenStream>> get_arms(const DeriveInput& input) {
-    std::vector<TokenStream> arms;
+    // The checks, in order: an enum; the enum's attributes; each variant's
+    // attributes.
     if (!input.is_enum()) return non_enum_error();
     VARIC_TRY_ASSIGN(const VaricTypeProperties type_properties, get_type_properties(input));
+    VARIC_TRY_ASSIGN(const std::vector<VariantWithProperties> variants, get_each_variant_properties(input));
 
     const FieldWildcard wildcard;
     const Template name_arm("#name::#ident #params => #output");
 
-    for (const Variant& variant : input.variants) {
-        VARIC_TRY_ASSIGN(const VaricVariantProperties props, get_variant_properties(variant));
+    std::vector<TokenStream> arms;
+    for (const auto& [variant, props] : variants) {
         if (props.disabled) continue;
         const TokenTree output = props.get_preferred_name(type_properties.case_style, type_properties.prefix).token;
         const Tokens params = wildcard(variant.fields);

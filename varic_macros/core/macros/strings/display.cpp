@@ -1,6 +1,8 @@
 #include "display.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "../../helpers/errors.h"
 #include "../../helpers/type_props.h"
@@ -52,12 +54,59 @@ TokenStream positional_arguments(const Fields& fields) {
     return args;
 }
 
+// How a variant is shown: as its one field, or by its preferred name,
+// which interpolates the fields that its placeholders name.
+struct ShownVariant {
+    const Variant& variant;
+    std::optional<StringLiteral> name;  // nothing: shown as its field
+    std::vector<std::string> placeholders;
+};
+
+// The placeholders of a variant's name, as its shape allows them: the names
+// of its fields, positions of its tuple (written out: `{0}`), none in a unit
+// variant's name.
+Result<std::vector<std::string>> check_placeholders(const Fields& fields, const StringLiteral& name) {
+    if (fields.is_named()) return capture_format_string_idents(name);
+    VARIC_TRY_ASSIGN(std::vector<std::string> placeholders, capture_format_strings(name));
+    if (fields.is_unnamed()) {
+        for (const std::string& text : placeholders)
+            if (text.empty())
+                return CompileError(name.token.span(), "Empty {} is not allowed; Use manual numbering ({0})");
+    } else if (!placeholders.empty()) {
+        return CompileError(name.token.span(), "Unit variants do not support interpolation");
+    }
+    return placeholders;
+}
+
+// Each variant's attributes, then for an enabled variant: shown as its
+// field, that it has exactly one; else the placeholders of its name. Variant
+// by variant, so that the first variant to fail decides the error; disabled
+// variants are left out.
+Result<std::vector<ShownVariant>> check_variants(const DeriveInput& input, const VaricTypeProperties& type) {
+    std::vector<ShownVariant> shown;
+    for (const Variant& variant : input.variants) {
+        VARIC_TRY_ASSIGN(const VaricVariantProperties props, get_variant_properties(variant));
+        if (props.disabled) continue;
+        if (props.shows_default_field()) {
+            VARIC_TRY(check_default_is_newtype(variant));
+            shown.push_back({variant, std::nullopt, {}});
+            continue;
+        }
+        StringLiteral name = props.get_preferred_name(type.case_style, type.prefix);
+        VARIC_TRY_ASSIGN(std::vector<std::string> placeholders, check_placeholders(variant.fields, name));
+        shown.push_back({variant, std::move(name), std::move(placeholders)});
+    }
+    return shown;
+}
+
 }  // namespace
 
 Result<TokenStream> display_inner(const DeriveInput& input) {
     const SplitGenerics g = split_for_impl(input.generics);
+    // The checks, in order: an enum; the enum's attributes; the variants'.
     if (!input.is_enum()) return non_enum_error();
     VARIC_TRY_ASSIGN(const VaricTypeProperties type_properties, get_type_properties(input));
+    VARIC_TRY_ASSIGN(const std::vector<ShownVariant> shown, check_variants(input, type_properties));
 
     // The formatter parameter resolves at the mixed site, so a field binding
     // named `f` in an arm cannot shadow it.
@@ -69,58 +118,32 @@ Result<TokenStream> display_inner(const DeriveInput& input) {
     const Template default_arm("#name::#ident(ref s) => ::core::fmt::Display::fmt(s, #f)");
 
     TokenStream arms;
-    std::size_t arm_count = 0;
-    for (const Variant& variant : input.variants) {
-        VARIC_TRY_ASSIGN(const VaricVariantProperties props, get_variant_properties(variant));
-        if (props.disabled) continue;
-
-        const Fields& fields = variant.fields;
-        const StringLiteral output = props.get_preferred_name(type_properties.case_style, type_properties.prefix);
-        const TokenStream params = binding_pattern(fields);
-
-        TokenStream args;
-        bool formatting = false;
-        if (!props.to_string && props.default_) {
-            VARIC_TRY(check_default_is_newtype(variant));
-            separate(arms);
+    for (const auto& [variant, name, placeholders] : shown) {
+        separate(arms);
+        if (!name) {
             default_arm.expand_into(arms, {{"name", input.ident}, {"ident", variant.ident}, {"f", f}});
-            ++arm_count;
             continue;
         }
-        if (fields.is_named()) {
-            VARIC_TRY_ASSIGN(const std::vector<std::string> idents, capture_format_string_idents(output));
-            formatting = !idents.empty();
-            args = named_arguments(fields, idents);
-        } else if (fields.is_unnamed()) {
-            VARIC_TRY_ASSIGN(const std::vector<std::string> placeholders, capture_format_strings(output));
-            for (const std::string& text : placeholders)
-                if (text.empty())
-                    return CompileError(output.token.span(), "Empty {} is not allowed; Use manual numbering ({0})");
-            formatting = !placeholders.empty();
-            args = positional_arguments(fields);
-        } else {
-            VARIC_TRY_ASSIGN(const std::vector<std::string> placeholders, capture_format_strings(output));
-            if (!placeholders.empty())
-                return CompileError(output.token.span(), "Unit variants do not support interpolation");
-        }
-
-        separate(arms);
-        if (formatting)
-            formatting_arm.expand_into(arms, {{"name", input.ident},
-                                              {"ident", variant.ident},
-                                              {"params", params},
-                                              {"output", output.token},
-                                              {"args", args},
-                                              {"f", f}});
-        else
+        const Fields& fields = variant.fields;
+        const TokenStream params = binding_pattern(fields);
+        if (placeholders.empty()) {
             plain_arm.expand_into(arms, {{"name", input.ident},
                                          {"ident", variant.ident},
                                          {"params", params},
-                                         {"output", output.token},
+                                         {"output", name->token},
                                          {"f", f}});
-        ++arm_count;
+            continue;
+        }
+        const TokenStream args =
+            fields.is_named() ? named_arguments(fields, placeholders) : positional_arguments(fields);
+        formatting_arm.expand_into(arms, {{"name", input.ident},
+                                          {"ident", variant.ident},
+                                          {"params", params},
+                                          {"output", name->token},
+                                          {"args", args},
+                                          {"f", f}});
     }
-    if (arm_count < input.variants.size()) {
+    if (shown.size() < input.variants.size()) {
         separate(arms);
         extend(arms, quote("_ => panic!(\"fmt() called on disabled variant.\")"));
     }

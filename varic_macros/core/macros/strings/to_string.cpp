@@ -7,11 +7,29 @@
 #include "../field_wildcard.h"
 
 namespace varic {
+namespace {
+
+// Each variant's attributes and, for an enabled variant shown as its field,
+// that it has exactly one: variant by variant, so that the first variant to
+// fail decides the error.
+Result<std::vector<VariantWithProperties>> check_variants(const DeriveInput& input) {
+    std::vector<VariantWithProperties> variants;
+    for (const Variant& variant : input.variants) {
+        VARIC_TRY_ASSIGN(VaricVariantProperties props, get_variant_properties(variant));
+        if (!props.disabled && props.shows_default_field()) VARIC_TRY(check_default_is_newtype(variant));
+        variants.push_back({variant, std::move(props)});
+    }
+    return variants;
+}
+
+}  // namespace
 
 Result<TokenStream> to_string_inner(const DeriveInput& input) {
     const SplitGenerics g = split_for_impl(input.generics);
+    // The checks, in order: an enum; the enum's attributes; the variants'.
     if (!input.is_enum()) return non_enum_error();
     VARIC_TRY_ASSIGN(const VaricTypeProperties type_properties, get_type_properties(input));
+    VARIC_TRY_ASSIGN(const std::vector<VariantWithProperties> variants, check_variants(input));
 
     const FieldWildcard wildcard;
     const Template name_arm("#name::#ident #params => ::std::string::String::from(#output)");
@@ -19,13 +37,11 @@ Result<TokenStream> to_string_inner(const DeriveInput& input) {
 
     TokenStream arms;
     std::size_t arm_count = 0;
-    for (const Variant& variant : input.variants) {
-        VARIC_TRY_ASSIGN(const VaricVariantProperties props, get_variant_properties(variant));
+    for (const auto& [variant, props] : variants) {
         if (props.disabled) continue;
 
         separate(arms);
-        if (!props.to_string && props.default_) {
-            VARIC_TRY(check_default_is_newtype(variant));
+        if (props.shows_default_field()) {
             default_arm.expand_into(arms, {{"name", input.ident}, {"ident", variant.ident}});
         } else {
             const TokenTree output = props.get_preferred_name(type_properties.case_style, type_properties.prefix).token;
