@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "../../helpers/errors.h"
 #include "../../helpers/inner_variant_props.h"
@@ -46,21 +47,88 @@ std::string ascii_raised(std::string text) {
     return text;
 }
 
+// The functions that `default_with` names for the values of a constructed
+// variant: the variant's own, for its one tuple field, or one per named
+// field; nothing where `Default::default()` fills the value.
+struct DefaultFns {
+    std::optional<TokenTree> tuple;
+    std::vector<std::optional<TokenTree>> named;
+};
+
+// The `default_with` functions of an enabled variant's values: a tuple
+// variant's own, which fills its one field (on any other count the compiler
+// would blame the derive as a whole); a struct-like variant's, field by
+// field, each field's attributes first.
+Result<DefaultFns> check_default_fns(const Variant& variant, const VaricVariantProperties& props) {
+    DefaultFns fns;
+    if (variant.fields.is_unnamed() && props.default_with) {
+        VARIC_TRY_ASSIGN(fns.tuple, default_fn_of(*props.default_with));
+        if (variant.fields.fields.size() != 1)
+            return CompileError(props.default_with->token.span(),
+                                "`default_with` only works on tuple variants with a single field");
+    } else if (variant.fields.is_named()) {
+        for (const Field& field : variant.fields.fields) {
+            VARIC_TRY_ASSIGN(const VaricInnerVariantProperties field_props, get_variant_inner_properties(field));
+            std::optional<TokenTree> fn;
+            if (field_props.default_with) {
+                VARIC_TRY_ASSIGN(fn, default_fn_of(*field_props.default_with));
+            }
+            fns.named.push_back(std::move(fn));
+        }
+    }
+    return fns;
+}
+
+// A variant that the generated parser matches by its names.
+struct MatchedVariant {
+    const Variant& variant;
+    VaricVariantProperties props;
+    DefaultFns default_fns;
+};
+
+// What EnumString reads of the enum, checked.
+struct CheckedEnum {
+    VaricTypeProperties type;
+    std::vector<MatchedVariant> matched;       // enabled and not `default`, in order
+    const Variant* default_variant = nullptr;  // takes every other string
+};
+
+// EnumString's checks, in order: an enum; the enum's attributes; with
+// `use_phf`, no type or const parameter; then variant by variant: its
+// attributes, disabled variants included; of an enabled `default` variant,
+// that no earlier one was and that it has one tuple field; of any other
+// enabled variant, its `default_with` functions.
+Result<CheckedEnum> check_enum(const DeriveInput& input) {
+    if (!input.is_enum()) return non_enum_error();
+    CheckedEnum checked;
+    VARIC_TRY_ASSIGN(checked.type, get_type_properties(input));
+    if (checked.type.use_phf) VARIC_TRY(check_phf_generics(input.generics));
+    std::optional<Keyword> default_kw;
+    for (const Variant& variant : input.variants) {
+        VARIC_TRY_ASSIGN(VaricVariantProperties props, get_variant_properties(variant));
+        if (props.disabled) continue;
+        if (props.default_) {
+            if (default_kw) return occurrence_error(*default_kw, *props.default_, "default");
+            VARIC_TRY(check_default_is_newtype(variant));
+            default_kw = props.default_;
+            checked.default_variant = &variant;
+            continue;
+        }
+        VARIC_TRY_ASSIGN(DefaultFns fns, check_default_fns(variant, props));
+        checked.matched.push_back({variant, std::move(props), std::move(fns)});
+    }
+    return checked;
+}
+
 // The value a constructed variant is given after its path: nothing, a
 // parenthesised argument list or a braced field list.
 class ValueSuffix {
 public:
-    Result<TokenStream> of(const Variant& variant, const VaricVariantProperties& props) const {
+    TokenStream of(const Variant& variant, const DefaultFns& fns) const {
         TokenStream params;
         if (variant.fields.is_unnamed()) {
-            if (props.default_with) {
-                VARIC_TRY_ASSIGN(const TokenTree default_fn, default_fn_of(*props.default_with));
-                // One call fills one field; on any other count the compiler
-                // would blame the derive as a whole.
-                if (variant.fields.fields.size() != 1)
-                    return CompileError(props.default_with->token.span(),
-                                        "`default_with` only works on tuple variants with a single field");
-                tuple_with_.expand_into(params, {{"default_fn", default_fn}});
+            if (fns.tuple) {
+                tuple_with_.expand_into(params, {{"default_fn", *fns.tuple}});
             } else {
                 TokenStream defaults;
                 for (std::size_t i = 0; i < variant.fields.fields.size(); ++i) {
@@ -71,17 +139,14 @@ public:
             }
         } else if (variant.fields.is_named()) {
             TokenStream fields;
-            for (const Field& field : variant.fields.fields) {
-                VARIC_TRY_ASSIGN(const VaricInnerVariantProperties field_props, get_variant_inner_properties(field));
+            for (std::size_t i = 0; i < variant.fields.fields.size(); ++i) {
                 TokenStream init;
-                if (field_props.default_with) {
-                    VARIC_TRY_ASSIGN(const TokenTree default_fn, default_fn_of(*field_props.default_with));
-                    call_.expand_into(init, {{"default_fn", default_fn}});
-                } else {
+                if (fns.named[i])
+                    call_.expand_into(init, {{"default_fn", *fns.named[i]}});
+                else
                     default_init_.expand_into(init, {});
-                }
                 separate(fields);
-                field_.expand_into(fields, {{"field", *field.ident}, {"init", init}});
+                field_.expand_into(fields, {{"field", *variant.fields.fields[i].ident}, {"init", init}});
             }
             struct_.expand_into(params, {{"fields", fields}});
         }
@@ -101,19 +166,9 @@ private:
 
 Result<TokenStream> from_string_inner(const DeriveInput& input) {
     const SplitGenerics g = split_for_impl(input.generics);
-    if (!input.is_enum()) return non_enum_error();
-
-    VARIC_TRY_ASSIGN(const VaricTypeProperties type_properties, get_type_properties(input));
+    VARIC_TRY_ASSIGN(const CheckedEnum checked, check_enum(input));
+    const VaricTypeProperties& type_properties = checked.type;
     const TokenStream P = type_properties.crate_module_path();
-    if (type_properties.use_phf) VARIC_TRY(check_phf_generics(input.generics));
-
-    TokenStream fallback = quote("::core::result::Result::Err(#P::ParseError::VariantNotFound)", {{"P", P}});
-    std::optional<Keyword> default_kw;
-    TokenStream map_entries;
-    TokenStream arms;
-    // The map refuses a repeated key; the first entry for a string is the
-    // one the match would have taken, so later ones are dropped.
-    std::unordered_set<std::string> map_keys;
 
     const Template default_value("::core::result::Result::Ok(#name::#ident(s.into()))");
     const Template exact_arm("#ser => #name::#ident #params,");
@@ -121,19 +176,20 @@ Result<TokenStream> from_string_inner(const DeriveInput& input) {
     const Template map_entry("#ser => #name::#ident #params,");
     const ValueSuffix value_suffix;
 
-    for (const Variant& variant : input.variants) {
-        VARIC_TRY_ASSIGN(const VaricVariantProperties props, get_variant_properties(variant));
-        if (props.disabled) continue;
+    const TokenStream fallback =
+        checked.default_variant
+            ? default_value.expand({{"name", input.ident}, {"ident", checked.default_variant->ident}})
+            : quote("::core::result::Result::Err(#P::ParseError::VariantNotFound)", {{"P", P}});
+    TokenStream map_entries;
+    TokenStream arms;
+    // The map refuses a repeated key; the first entry for a string is the
+    // one the match would have taken, so later ones are dropped.
+    std::unordered_set<std::string> map_keys;
 
-        if (props.default_) {
-            if (default_kw) return occurrence_error(*default_kw, *props.default_, "default");
-            VARIC_TRY(check_default_is_newtype(variant));
-            default_kw = props.default_;
-            fallback = default_value.expand({{"name", input.ident}, {"ident", variant.ident}});
-            continue;
-        }
-
-        VARIC_TRY_ASSIGN(const TokenStream params, value_suffix.of(variant, props));
+    for (const MatchedVariant& matched : checked.matched) {
+        const Variant& variant = matched.variant;
+        const VaricVariantProperties& props = matched.props;
+        const TokenStream params = value_suffix.of(variant, matched.default_fns);
         const bool case_insensitive = props.ascii_case_insensitive.value_or(type_properties.ascii_case_insensitive);
 
         auto add_entry = [&](const StringLiteral& key) {
