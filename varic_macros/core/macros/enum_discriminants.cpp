@@ -1,6 +1,7 @@
 #include "enum_discriminants.h"
 
 #include <string>
+#include <vector>
 
 #include "../helpers/errors.h"
 #include "../helpers/type_props.h"
@@ -35,11 +36,53 @@ Result<TokenStream> unwrap_passthrough(const Attribute& attr) {
     return quote("#[#content]", {{"content", group.stream()}});
 }
 
+// The attributes a variant of the discriminant enum is given: the kept ones,
+// in order, each `varic_discriminants` one unwrapped.
+Result<TokenStream> attributes_of(const Variant& variant) {
+    TokenStream attrs;
+    for (const Attribute& attr : variant.attrs) {
+        if (!is_kept(attr)) continue;
+        if (attr.is("varic_discriminants")) {
+            VARIC_TRY_ASSIGN(const TokenStream unwrapped, unwrap_passthrough(attr));
+            extend(attrs, unwrapped);
+        } else {
+            extend(attrs, attr.tokens());
+        }
+    }
+    return attrs;
+}
+
+// Every variant's attributes for the discriminant enum, variant by variant.
+Result<std::vector<TokenStream>> check_variant_attributes(const DeriveInput& input) {
+    std::vector<TokenStream> attributes;
+    for (const Variant& variant : input.variants) {
+        VARIC_TRY_ASSIGN(TokenStream attrs, attributes_of(variant));
+        attributes.push_back(std::move(attrs));
+    }
+    return attributes;
+}
+
+// The discriminant enum's name: that of the `name(...)` item, else the
+// enum's followed by `Discriminants`. With the `r#` prefix in it, the
+// printed name is not one the user could have meant, so ask for one.
+Result<TokenTree> discriminants_name_of(const DeriveInput& input, const VaricTypeProperties& type_properties) {
+    if (type_properties.discriminant_name) return *type_properties.discriminant_name;
+    if (input.ident.text().starts_with("r#"))
+        return CompileError(input.ident.span(), "cannot form the discriminant enum's name from the raw identifier `" +
+                                                    input.ident.text() +
+                                                    "`; name it with `#[varic_discriminants(name(...))]`");
+    return TokenTree::ident(input.ident.text() + "Discriminants");
+}
+
 }  // namespace
 
 Result<TokenStream> enum_discriminants_inner(const DeriveInput& input) {
+    // The checks, in order: an enum; the enum's attributes; a name for the
+    // discriminant enum; the variants' `varic_discriminants` attributes.
     if (!input.is_enum()) return non_enum_error();
     VARIC_TRY_ASSIGN(const VaricTypeProperties type_properties, get_type_properties(input));
+    VARIC_TRY_ASSIGN(const TokenTree discriminants_name, discriminants_name_of(input, type_properties));
+    VARIC_TRY_ASSIGN(const std::vector<TokenStream> variant_attributes, check_variant_attributes(input));
 
     TokenStream derives;
     for (const TokenStream& path : type_properties.discriminant_derives) {
@@ -49,19 +92,6 @@ Result<TokenStream> enum_discriminants_inner(const DeriveInput& input) {
     const TokenStream derive_attr =
         quote("#[derive(Clone, Copy, Debug, PartialEq, Eq, #derives)]", {{"derives", derives}});
 
-    TokenTree discriminants_name = TokenTree::ident("");
-    if (type_properties.discriminant_name) {
-        discriminants_name = *type_properties.discriminant_name;
-    } else if (input.ident.text().starts_with("r#")) {
-        // The default name is the printed name followed by `Discriminants`;
-        // with the `r#` prefix in it, that is not a name the user could
-        // have meant, so ask for one.
-        return CompileError(input.ident.span(), "cannot form the discriminant enum's name from the raw identifier `" +
-                                                    input.ident.text() +
-                                                    "`; name it with `#[varic_discriminants(name(...))]`");
-    } else {
-        discriminants_name = TokenTree::ident(input.ident.text() + "Discriminants");
-    }
     const TokenStream& discriminants_vis =
         type_properties.discriminant_vis ? *type_properties.discriminant_vis : input.vis;
     TokenStream repr_attr;
@@ -76,23 +106,13 @@ Result<TokenStream> enum_discriminants_inner(const DeriveInput& input) {
     const Template eq_expr_template("= #expr");
     const Template variant_template("#attrs #ident #eq_expr");
     TokenStream variants;
-    for (const Variant& variant : input.variants) {
+    for (std::size_t i = 0; i < input.variants.size(); ++i) {
+        const Variant& variant = input.variants[i];
         TokenStream eq_expr;
         if (variant.discriminant) eq_expr_template.expand_into(eq_expr, {{"expr", *variant.discriminant}});
-
-        TokenStream attrs;
-        for (const Attribute& attr : variant.attrs) {
-            if (!is_kept(attr)) continue;
-            if (attr.is("varic_discriminants")) {
-                VARIC_TRY_ASSIGN(const TokenStream unwrapped, unwrap_passthrough(attr));
-                extend(attrs, unwrapped);
-            } else {
-                extend(attrs, attr.tokens());
-            }
-        }
-
         separate(variants);
-        variant_template.expand_into(variants, {{"attrs", attrs}, {"ident", variant.ident}, {"eq_expr", eq_expr}});
+        variant_template.expand_into(
+            variants, {{"attrs", variant_attributes[i]}, {"ident", variant.ident}, {"eq_expr", eq_expr}});
     }
 
     const Template arm("#name::#ident #params => #discriminants_name::#ident");

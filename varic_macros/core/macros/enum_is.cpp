@@ -1,7 +1,9 @@
 #include "enum_is.h"
 
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "../helpers/case_style.h"
 #include "../helpers/errors.h"
@@ -10,9 +12,46 @@
 #include "../syntax/quote.h"
 
 namespace varic {
+namespace {
+
+// A variant that gets an `is_` method, with the method's name.
+struct TestedVariant {
+    const Variant& variant;
+    TokenTree is_name;
+};
+
+// Variant by variant: one whose attributes fail is left out, its errors
+// ignored, and so is a disabled one; every other one gets a method, whose
+// name must be its own. Two variants that snakify alike would give the impl
+// two methods of one name; the compiler's own error would point at the
+// derive, so the clash is reported here, at the variant that brings the
+// second one.
+Result<std::vector<TestedVariant>> check_variants(const DeriveInput& input) {
+    std::vector<TestedVariant> tested;
+    std::map<std::string, std::string> taken;  // method name -> the variant that took it
+    for (const Variant& variant : input.variants) {
+        const std::optional<VaricVariantProperties> props = errors_ignored(get_variant_properties(variant));
+        if (!props || props->disabled) continue;
+
+        const std::string& ident_text = variant.ident.text();
+        TokenTree is_name = TokenTree::ident("is_" + snakify(ident_text));
+        const auto [previous, inserted] = taken.emplace(is_name.text(), ident_text);
+        if (!inserted)
+            return CompileError(variant.ident.span(), "`EnumIs`: variants `" + previous->second + "` and `" +
+                                                          ident_text + "` both give the method name `" +
+                                                          is_name.text() + "`");
+        tested.push_back({variant, std::move(is_name)});
+    }
+    return tested;
+}
+
+}  // namespace
 
 Result<TokenStream> enum_is_inner(const DeriveInput& input) {
+    // The checks, in order: an enum; the variants'. The enum's attributes are
+    // never read.
     if (!input.is_enum()) return non_enum_error();
+    VARIC_TRY_ASSIGN(const std::vector<TestedVariant> tested, check_variants(input));
     const SplitGenerics g = split_for_impl(input.generics);
     const std::string& name_text = input.ident.text();
 
@@ -28,26 +67,9 @@ Result<TokenStream> enum_is_inner(const DeriveInput& input) {
         "}");
 
     TokenStream methods;
-    // Method name -> the variant that took it. Two variants that snakify
-    // alike would give the impl two methods of one name; the compiler's own
-    // error would point at the derive, so the clash is reported here, at the
-    // variant that brings the second one.
-    std::map<std::string, std::string> taken;
-    for (const Variant& variant : input.variants) {
-        // A variant whose attributes do not parse just gets no method.
-        const Result<VaricVariantProperties> props = get_variant_properties(variant);
-        if (!props || props->disabled) continue;
-
-        const std::string& ident_text = variant.ident.text();
-        const TokenTree is_name = TokenTree::ident("is_" + snakify(ident_text));
-        const auto [previous, inserted] = taken.emplace(is_name.text(), ident_text);
-        if (!inserted)
-            return CompileError(variant.ident.span(), "`EnumIs`: variants `" + previous->second + "` and `" +
-                                                          ident_text + "` both give the method name `" +
-                                                          is_name.text() + "`");
-
-        const TokenTree doc =
-            string_literal("Returns [true] if the enum is [" + name_text + "::" + ident_text + "] otherwise [false]");
+    for (const auto& [variant, is_name] : tested) {
+        const TokenTree doc = string_literal("Returns [true] if the enum is [" + name_text +
+                                             "::" + variant.ident.text() + "] otherwise [false]");
         method.expand_into(methods,
                            {{"doc", doc}, {"is_name", is_name}, {"name", input.ident}, {"ident", variant.ident}});
     }

@@ -23,6 +23,13 @@ struct EnabledVariant {
     TokenTree field;
 };
 
+// The variants as the table holds them: a field for each enabled variant, a
+// panicking index arm for each disabled one; both in declaration order.
+struct TableVariants {
+    std::vector<EnabledVariant> enabled;
+    std::vector<const Variant*> disabled;
+};
+
 // Checks for input that passes the derive's own checks but whose table the
 // compiler would reject with an error pointing at the derive: they run after
 // those checks, so that every input they accept still meets the same error.
@@ -42,60 +49,41 @@ Status check_table_is_nameable(const std::vector<EnabledVariant>& enabled) {
     return ok_status();
 }
 
-}  // namespace
-
-Result<TokenStream> enum_table_inner(const DeriveInput& input) {
+// EnumTable's checks, in order: no lifetime parameter; an enum; variant by
+// variant, its attributes and, when it is enabled, that it is a unit
+// variant; at least one enabled variant; then that the enabled variants
+// give the table distinct field names.
+Result<TableVariants> check_table(const DeriveInput& input) {
     if (input.generics.has_lifetimes())
         return CompileError(Span::call_site(), "`EnumTable` doesn't support enums with lifetimes.");
     if (!input.is_enum()) return non_enum_error();
-
-    const std::string& name_text = input.ident.text();
-    const TokenTree table = TokenTree::ident(std::string(without_raw_prefix(name_text)) + "Table", input.ident.span());
-    const std::string& table_text = table.text();
-
-    const Template index_arm("#name::#ident => &self.#field,");
-    const Template index_mut_arm("#name::#ident => &mut self.#field,");
-    const Template closure_field("#field: func(#name::#ident),");
-    const Template transform_field("#field: func(#name::#ident, &self.#field),");
-    const Template panic_arm("#name::#ident => panic!(#message),");
-    // A disabled variant may carry fields, which a bare path cannot match.
-    const Template panic_arm_with_fields("#name::#ident { .. } => panic!(#message),");
-
-    std::vector<EnabledVariant> enabled;
-    std::vector<const Variant*> disabled;
-    TokenStream index_arms, index_mut_arms, closure_fields, transform_fields, panic_arms;
+    TableVariants variants;
     for (const Variant& variant : input.variants) {
         VARIC_TRY_ASSIGN(const VaricVariantProperties props, get_variant_properties(variant));
-
         if (props.disabled) {
-            const TokenTree message = string_literal("Can't use `" + variant.ident.text() + "` with `" + table_text +
-                                                     "` - variant is disabled for Varic features");
-            disabled.push_back(&variant);
-            (variant.fields.is_unit() ? panic_arm : panic_arm_with_fields)
-                .expand_into(panic_arms, {{"name", input.ident}, {"ident", variant.ident}, {"message", message}});
+            variants.disabled.push_back(&variant);
             continue;
         }
-
         if (!variant.fields.is_unit())
             return CompileError(variant.first_span, "`EnumTable` doesn't support enums with non-unit variants");
-
-        const TokenTree field = TokenTree::ident("_" + snakify(variant.ident.text()));
-        const std::initializer_list<Binding> bindings = {
-            {"name", input.ident}, {"ident", variant.ident}, {"field", field}};
-        index_arm.expand_into(index_arms, bindings);
-        index_mut_arm.expand_into(index_mut_arms, bindings);
-        closure_field.expand_into(closure_fields, bindings);
-        transform_field.expand_into(transform_fields, bindings);
-        enabled.push_back({&variant, field});
+        variants.enabled.push_back({&variant, TokenTree::ident("_" + snakify(variant.ident.text()))});
     }
-
-    if (enabled.empty()) {
+    if (variants.enabled.empty()) {
         const Tokens body = input.body ? input.body->stream() : Tokens();
         return CompileError(body.empty() ? Span::call_site() : body.front().span(),
                             "`EnumTable` requires at least one non-disabled variant");
     }
-    VARIC_TRY(check_table_is_nameable(enabled));
+    VARIC_TRY(check_table_is_nameable(variants.enabled));
+    return variants;
+}
 
+// The documentation of the table and of its methods.
+struct TableDocs {
+    TokenTree table, new_, from_closure, transform, filled, all, all_ok;
+};
+
+TableDocs table_docs(const std::string& name_text, const std::string& table_text,
+                     const std::vector<const Variant*>& disabled) {
     std::string table_doc_text = "A map over the variants of `" + name_text + "`";
     if (!disabled.empty()) {
         table_doc_text +=
@@ -103,36 +91,74 @@ Result<TokenStream> enum_table_inner(const DeriveInput& input) {
         for (const Variant* variant : disabled)
             table_doc_text += "\n\n- `" + name_text + "::" + variant->ident.text() + "`";
     }
-    const TokenTree table_doc = string_literal(table_doc_text);
-    const TokenTree new_doc =
-        string_literal("Create a new " + table_text + " with a value for each variant of " + name_text);
-    const TokenTree from_closure_doc =
-        string_literal("Create a new " + table_text + " by running a function on each variant of `" + name_text + "`");
-    const TokenTree transform_doc =
+    return {
+        string_literal(table_doc_text),
+        string_literal("Create a new " + table_text + " with a value for each variant of " + name_text),
+        string_literal("Create a new " + table_text + " by running a function on each variant of `" + name_text + "`"),
         string_literal("Create a new `" + table_text + "` by running a function on each variant of `" + name_text +
-                       "` and the corresponding value in the current `" + table_text + "`");
-    const TokenTree filled_doc = string_literal("Create a new `" + table_text + "` with the same value in each field.");
-    const TokenTree all_doc =
+                       "` and the corresponding value in the current `" + table_text + "`"),
+        string_literal("Create a new `" + table_text + "` with the same value in each field."),
         string_literal("Converts `" + table_text + "<Option<T>>` into `Option<" + table_text +
-                       "<T>>`. Returns `Some` if all fields are `Some`, otherwise returns `None`.");
-    const TokenTree all_ok_doc =
+                       "<T>>`. Returns `Some` if all fields are `Some`, otherwise returns `None`."),
         string_literal("Converts `" + table_text + "<Result<T, E>>` into `Result<" + table_text +
-                       "<T>, E>`. Returns `Ok` if all fields are `Ok`, otherwise returns `Err`.");
+                       "<T>, E>`. Returns `Ok` if all fields are `Ok`, otherwise returns `Err`."),
+    };
+}
 
-    // The repetitions over the fields alone.
+// The repetitions over the enabled variants' fields, in the order of the
+// fields; the index matches end with the disabled variants' panicking arms.
+struct TableRepetitions {
+    TokenStream index_arms, index_mut_arms, closure_fields, transform_fields, panic_arms;
+    TokenStream typed_fields, cloned_fields, shorthand_fields, some_fields, ok_fields;
+};
+
+TableRepetitions table_repetitions(const TokenTree& name, const std::string& table_text,
+                                   const TableVariants& variants) {
+    const Template index_arm("#name::#ident => &self.#field,");
+    const Template index_mut_arm("#name::#ident => &mut self.#field,");
+    const Template closure_field("#field: func(#name::#ident),");
+    const Template transform_field("#field: func(#name::#ident, &self.#field),");
     const Template typed_field("#field: T,");
     const Template cloned_field("#field: value.clone(),");
     const Template shorthand_field("#field,");
     const Template some_field("#field: ::core::option::Option::Some(#field),");
     const Template ok_field("#field: self.#field?,");
-    TokenStream typed_fields, cloned_fields, shorthand_fields, some_fields, ok_fields;
-    for (const EnabledVariant& e : enabled) {
-        typed_field.expand_into(typed_fields, {{"field", e.field}});
-        cloned_field.expand_into(cloned_fields, {{"field", e.field}});
-        shorthand_field.expand_into(shorthand_fields, {{"field", e.field}});
-        some_field.expand_into(some_fields, {{"field", e.field}});
-        ok_field.expand_into(ok_fields, {{"field", e.field}});
+    const Template panic_arm("#name::#ident => panic!(#message),");
+    // A disabled variant may carry fields, which a bare path cannot match.
+    const Template panic_arm_with_fields("#name::#ident { .. } => panic!(#message),");
+
+    TableRepetitions r;
+    for (const EnabledVariant& e : variants.enabled) {
+        const std::initializer_list<Binding> bindings = {
+            {"name", name}, {"ident", e.variant->ident}, {"field", e.field}};
+        index_arm.expand_into(r.index_arms, bindings);
+        index_mut_arm.expand_into(r.index_mut_arms, bindings);
+        closure_field.expand_into(r.closure_fields, bindings);
+        transform_field.expand_into(r.transform_fields, bindings);
+        typed_field.expand_into(r.typed_fields, {{"field", e.field}});
+        cloned_field.expand_into(r.cloned_fields, {{"field", e.field}});
+        shorthand_field.expand_into(r.shorthand_fields, {{"field", e.field}});
+        some_field.expand_into(r.some_fields, {{"field", e.field}});
+        ok_field.expand_into(r.ok_fields, {{"field", e.field}});
     }
+    for (const Variant* variant : variants.disabled) {
+        const TokenTree message = string_literal("Can't use `" + variant->ident.text() + "` with `" + table_text +
+                                                 "` - variant is disabled for Varic features");
+        (variant->fields.is_unit() ? panic_arm : panic_arm_with_fields)
+            .expand_into(r.panic_arms, {{"name", name}, {"ident", variant->ident}, {"message", message}});
+    }
+    return r;
+}
+
+}  // namespace
+
+Result<TokenStream> enum_table_inner(const DeriveInput& input) {
+    VARIC_TRY_ASSIGN(const TableVariants variants, check_table(input));
+
+    const std::string& name_text = input.ident.text();
+    const TokenTree table = TokenTree::ident(std::string(without_raw_prefix(name_text)) + "Table", input.ident.span());
+    const TableDocs docs = table_docs(name_text, table.text(), variants.disabled);
+    const TableRepetitions r = table_repetitions(input.ident, table.text(), variants);
 
     return quote(
         "#[doc = #table_doc]"
@@ -192,26 +218,26 @@ Result<TokenStream> enum_table_inner(const DeriveInput& input) {
         "        ::core::result::Result::Ok(#table { #ok_fields })"
         "    }"
         "}",
-        {{"table_doc", table_doc},
+        {{"table_doc", docs.table},
          {"vis", input.vis},
          {"table", table},
-         {"typed_fields", typed_fields},
-         {"filled_doc", filled_doc},
-         {"cloned_fields", cloned_fields},
-         {"new_doc", new_doc},
-         {"shorthand_fields", shorthand_fields},
-         {"from_closure_doc", from_closure_doc},
+         {"typed_fields", r.typed_fields},
+         {"filled_doc", docs.filled},
+         {"cloned_fields", r.cloned_fields},
+         {"new_doc", docs.new_},
+         {"shorthand_fields", r.shorthand_fields},
+         {"from_closure_doc", docs.from_closure},
          {"name", input.ident},
-         {"closure_fields", closure_fields},
-         {"transform_doc", transform_doc},
-         {"transform_fields", transform_fields},
-         {"index_arms", index_arms},
-         {"panic_arms", panic_arms},
-         {"index_mut_arms", index_mut_arms},
-         {"all_doc", all_doc},
-         {"some_fields", some_fields},
-         {"all_ok_doc", all_ok_doc},
-         {"ok_fields", ok_fields}});
+         {"closure_fields", r.closure_fields},
+         {"transform_doc", docs.transform},
+         {"transform_fields", r.transform_fields},
+         {"index_arms", r.index_arms},
+         {"panic_arms", r.panic_arms},
+         {"index_mut_arms", r.index_mut_arms},
+         {"all_doc", docs.all},
+         {"some_fields", r.some_fields},
+         {"all_ok_doc", docs.all_ok},
+         {"ok_fields", r.ok_fields}});
 }
 
 }  // namespace varic

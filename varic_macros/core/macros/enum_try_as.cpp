@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "../helpers/case_style.h"
 #include "../helpers/errors.h"
@@ -10,9 +12,51 @@
 #include "../syntax/quote.h"
 
 namespace varic {
+namespace {
+
+// A tuple variant that gets accessors, with their names.
+struct AccessedVariant {
+    const Variant& variant;
+    TokenTree try_as_name, try_as_ref_name, try_as_mut_name;
+};
+
+// Variant by variant: one whose attributes fail is left out, its errors
+// ignored, and so are a disabled one and any but a tuple variant; every
+// other one gets three methods, whose names must be their own. Two variants
+// that snakify alike (or `Foo` and `FooRef`, whose names meet in
+// `try_as_foo_ref`) would give the impl two methods of one name.
+Result<std::vector<AccessedVariant>> check_variants(const DeriveInput& input) {
+    std::vector<AccessedVariant> accessed;
+    std::map<std::string, std::string> taken;  // method name -> the variant that took it
+    for (const Variant& variant : input.variants) {
+        const std::optional<VaricVariantProperties> props = errors_ignored(get_variant_properties(variant));
+        if (!props || props->disabled) continue;
+        if (!variant.fields.is_unnamed()) continue;
+
+        const std::string& ident_text = variant.ident.text();
+        const std::string snake = snakify(ident_text);
+        AccessedVariant names{variant, TokenTree::ident("try_as_" + snake),
+                              TokenTree::ident("try_as_" + snake + "_ref"),
+                              TokenTree::ident("try_as_" + snake + "_mut")};
+        for (const TokenTree* method_name : {&names.try_as_name, &names.try_as_ref_name, &names.try_as_mut_name}) {
+            const auto [previous, inserted] = taken.emplace(method_name->text(), ident_text);
+            if (!inserted)
+                return CompileError(variant.ident.span(), "`EnumTryAs`: variants `" + previous->second + "` and `" +
+                                                              ident_text + "` both give the method name `" +
+                                                              method_name->text() + "`");
+        }
+        accessed.push_back(std::move(names));
+    }
+    return accessed;
+}
+
+}  // namespace
 
 Result<TokenStream> enum_try_as_inner(const DeriveInput& input) {
+    // The checks, in order: an enum; the variants'. The enum's attributes are
+    // never read.
     if (!input.is_enum()) return non_enum_error();
+    VARIC_TRY_ASSIGN(const std::vector<AccessedVariant> accessed, check_variants(input));
     const SplitGenerics g = split_for_impl(input.generics);
 
     const Template by_value(
@@ -46,16 +90,7 @@ Result<TokenStream> enum_try_as_inner(const DeriveInput& input) {
     const Template mut_type("&mut #ty");
 
     TokenStream methods;
-    // Method name -> the variant that took it: two variants that snakify
-    // alike (or `Foo` and `FooRef`, whose names meet in `try_as_foo_ref`)
-    // would give the impl two methods of one name.
-    std::map<std::string, std::string> taken;
-    for (const Variant& variant : input.variants) {
-        // A variant whose attributes do not parse just gets no methods.
-        const Result<VaricVariantProperties> props = get_variant_properties(variant);
-        if (!props || props->disabled) continue;
-        if (!variant.fields.is_unnamed()) continue;
-
+    for (const auto& [variant, try_as_name, try_as_ref_name, try_as_mut_name] : accessed) {
         TokenStream types, ref_types, mut_types, bindings;
         std::string binding;
         for (const Field& field : variant.fields.fields) {
@@ -68,19 +103,6 @@ Result<TokenStream> enum_try_as_inner(const DeriveInput& input) {
             binding += 'x';
             separate(bindings);
             bindings.push_back(TokenTree::ident(binding));
-        }
-
-        const std::string& ident_text = variant.ident.text();
-        const std::string snake = snakify(ident_text);
-        const TokenTree try_as_name = TokenTree::ident("try_as_" + snake);
-        const TokenTree try_as_ref_name = TokenTree::ident("try_as_" + snake + "_ref");
-        const TokenTree try_as_mut_name = TokenTree::ident("try_as_" + snake + "_mut");
-        for (const TokenTree* method_name : {&try_as_name, &try_as_ref_name, &try_as_mut_name}) {
-            const auto [previous, inserted] = taken.emplace(method_name->text(), ident_text);
-            if (!inserted)
-                return CompileError(variant.ident.span(), "`EnumTryAs`: variants `" + previous->second + "` and `" +
-                                                              ident_text + "` both give the method name `" +
-                                                              method_name->text() + "`");
         }
 
         by_value.expand_into(methods, {{"try_as_name", try_as_name},

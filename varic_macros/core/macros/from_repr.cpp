@@ -1,8 +1,10 @@
 #include "from_repr.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "../helpers/errors.h"
 #include "../helpers/type_props.h"
@@ -31,25 +33,25 @@ const TokenTree* last_segment_ident(Tokens path) {
     return last;
 }
 
-// The type of the raw value: the enum's integer representation when its
-// `repr` names exactly one of them, `usize` otherwise (no `repr`, `repr(C)`,
-// `repr(C, u8)`, the 128-bit ones). `signed_repr` tells whether it can hold
-// negative values.
-TokenStream find_repr_type(const std::optional<TokenStream>& enum_repr, bool& signed_repr) {
-    signed_repr = false;
-    TokenStream usize_type{TokenTree::ident("usize")};
-    if (!enum_repr) return usize_type;
-    Cursor input(*enum_repr, Span::call_site());
+// The type of the raw value, and whether it holds negative values.
+struct RawType {
+    TokenStream type;
+    bool is_signed = false;
+};
+
+// The enum's integer representation when its `repr` names exactly one of
+// them, `usize` otherwise (no `repr`, `repr(C)`, `repr(C, u8)`, the 128-bit
+// ones, or enum attributes that fail).
+RawType raw_type_of(const std::optional<VaricTypeProperties>& type_properties) {
+    const RawType usize_type{{TokenTree::ident("usize")}, false};
+    if (!type_properties || !type_properties->enum_repr) return usize_type;
+    Cursor input(*type_properties->enum_repr, Span::call_site());
     Result<TokenStream> path = parse_path(input);
     if (!path || !input.at_end()) return usize_type;
     const TokenTree* ident = last_segment_ident(*path);
     if (!ident) return usize_type;
-    for (std::string_view repr : integer_reprs) {
-        if (ident->text() == repr) {
-            signed_repr = repr.starts_with('i');
-            return std::move(path).value();
-        }
-    }
+    for (std::string_view repr : integer_reprs)
+        if (ident->text() == repr) return {std::move(path).value(), repr.starts_with('i')};
     return usize_type;
 }
 
@@ -61,18 +63,42 @@ bool is_negated(Tokens expr) {
     return !expr.empty() && expr.front().is_punct('-');
 }
 
+// An explicit discriminant that the raw type cannot hold: `usize` cannot
+// hold a negative one, and the constant would not compile, so say what to do
+// about it rather than leave rustc's complaint about negating an unsigned
+// value.
+Status check_discriminant_fits(const Variant& variant, const RawType& raw) {
+    if (!variant.discriminant || raw.is_signed || !is_negated(*variant.discriminant)) return ok_status();
+    return CompileError::spanned(without_invisible_groups(*variant.discriminant),
+                                 "negative discriminant, but `from_repr` takes a `" +
+                                     std::string(last_segment_ident(raw.type)->text()) +
+                                     "`; give the enum a signed integer representation such as `#[repr(isize)]`");
+}
+
+// Variant by variant, its attributes and whether its discriminant fits the
+// raw type; disabled variants included, as each has its constant.
+Result<std::vector<VariantWithProperties>> check_variants(const DeriveInput& input, const RawType& raw) {
+    std::vector<VariantWithProperties> variants;
+    for (const Variant& variant : input.variants) {
+        VARIC_TRY_ASSIGN(VaricVariantProperties props, get_variant_properties(variant));
+        VARIC_TRY(check_discriminant_fits(variant, raw));
+        variants.push_back({variant, std::move(props)});
+    }
+    return variants;
+}
+
 }  // namespace
 
 Result<TokenStream> from_repr_inner(const DeriveInput& input) {
     const SplitGenerics g = split_for_impl(input.generics);
-
-    bool signed_repr = false;
-    TokenStream repr_type{TokenTree::ident("usize")};
-    if (Result<VaricTypeProperties> type_properties = get_type_properties(input))
-        repr_type = find_repr_type(type_properties->enum_repr, signed_repr);
-
+    // The checks, in order: the enum's attributes, their errors ignored (the
+    // raw type is `usize` then); no lifetime parameter; an enum; the
+    // variants'.
+    const RawType raw = raw_type_of(errors_ignored(get_type_properties(input)));
     if (input.generics.has_lifetimes()) return unbounded_lifetime_error();
     if (!input.is_enum()) return non_enum_error();
+    VARIC_TRY_ASSIGN(const std::vector<VariantWithProperties> variants, check_variants(input, raw));
+    const TokenStream& repr_type = raw.type;
 
     const Template constant("#[allow(non_upper_case_globals)] const #const_name: #repr_type = #const_value;");
     const Template implicit_value("#prev + 1");
@@ -87,21 +113,10 @@ Result<TokenStream> from_repr_inner(const DeriveInput& input) {
     TokenStream arms;
     bool is_const = true;
     std::optional<TokenTree> prev;
-    for (const Variant& variant : input.variants) {
-        VARIC_TRY_ASSIGN(const VaricVariantProperties props, get_variant_properties(variant));
-
+    for (const auto& [variant, props] : variants) {
         const TokenTree const_name = TokenTree::ident(variant.ident.text() + "_DISCRIMINANT");
         TokenStream const_value;
         if (variant.discriminant) {
-            // `usize` cannot hold it, and the constant would not compile: say
-            // what to do about it rather than leave rustc's complaint about
-            // negating an unsigned value.
-            if (!signed_repr && is_negated(*variant.discriminant))
-                return CompileError::spanned(without_invisible_groups(*variant.discriminant),
-                                             "negative discriminant, but `from_repr` takes a `" +
-                                                 std::string(last_segment_ident(repr_type)->text()) +
-                                                 "`; give the enum a signed integer representation such as "
-                                                 "`#[repr(isize)]`");
             const_value = *variant.discriminant;
         } else if (prev) {
             implicit_value.expand_into(const_value, {{"prev", *prev}});
