@@ -7,7 +7,7 @@ namespace varic {
 
 Result<VaricInnerVariantProperties> get_variant_inner_properties(const Field& field) {
     VaricInnerVariantProperties props;
-    Once default_with("default_with");
+    Once default_with(kw::default_with);
     VARIC_TRY_ASSIGN(const std::vector<InnerVariantMeta> items, get_named_metadata(field));
     for (const InnerVariantMeta& item : items) {
         VARIC_TRY(default_with.take(item.keyword));

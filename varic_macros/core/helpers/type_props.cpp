@@ -12,8 +12,9 @@ TokenStream VaricTypeProperties::crate_module_path() const {
 
 Result<VaricTypeProperties> get_type_properties(const DeriveInput& input) {
     VaricTypeProperties props;
-    Once serialize_all("serialize_all"), ascii_case_insensitive("ascii_case_insensitive"), crate("Crate"),
-        use_phf("use_phf"), prefix("prefix"), name("name"), vis("vis");
+    // The duplicate error names each item by its keyword, but `crate` as "Crate".
+    Once serialize_all(kw::serialize_all), ascii_case_insensitive(kw::ascii_case_insensitive), crate("Crate"),
+        use_phf(kw::use_phf), prefix(kw::prefix), name(kw::name), vis(kw::vis);
 
     VARIC_TRY_ASSIGN(const auto items, get_metadata(input));
     VARIC_TRY_ASSIGN(const auto discriminant_items, get_discriminants_metadata(input));

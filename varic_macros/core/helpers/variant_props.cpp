@@ -34,8 +34,8 @@ std::vector<StringLiteral> VaricVariantProperties::get_serializations(
 Result<VaricVariantProperties> get_variant_properties(const Variant& variant) {
     VaricVariantProperties props;
     props.ident = variant.ident;
-    Once message("message"), detailed_message("detailed_message"), to_string("to_string"), disabled("disabled"),
-        default_("default"), default_with("default_with"), ascii_case_insensitive("ascii_case_insensitive");
+    Once message(kw::message), detailed_message(kw::detailed_message), to_string(kw::to_string), disabled(kw::disabled),
+        default_(kw::default_), default_with(kw::default_with), ascii_case_insensitive(kw::ascii_case_insensitive);
 
     VARIC_TRY_ASSIGN(std::vector<VariantMeta> items, get_metadata(variant));
     for (VariantMeta& item : items) {

@@ -68,6 +68,8 @@ Result<TokenStream> as_static_str_inner(const DeriveInput& input, const StaticSt
     const SplitGenerics g = split_for_impl(input.generics);
     VARIC_TRY_ASSIGN(const std::vector<TokenStream> arm_list, get_arms(input));
     const TokenStream arms = comma_separated(arm_list);
+    // The checks are get_arms'; read again for `#P`, the enum's attributes
+    // pass as they did there.
     VARIC_TRY_ASSIGN(const VaricTypeProperties type_properties, get_type_properties(input));
     const TokenStream P = type_properties.crate_module_path();
 

@@ -108,7 +108,7 @@ Result<CheckedEnum> check_enum(const DeriveInput& input) {
         VARIC_TRY_ASSIGN(VaricVariantProperties props, get_variant_properties(variant));
         if (props.disabled) continue;
         if (props.default_) {
-            if (default_kw) return occurrence_error(*default_kw, *props.default_, "default");
+            if (default_kw) return occurrence_error(*default_kw, *props.default_, kw::default_);
             VARIC_TRY(check_default_is_newtype(variant));
             default_kw = props.default_;
             checked.default_variant = &variant;
