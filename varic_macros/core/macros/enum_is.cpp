@@ -1,6 +1,5 @@
 #include "enum_is.h"
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "../helpers/variant_props.h"
 #include "../syntax/literal.h"
 #include "../syntax/quote.h"
+#include "name_claims.h"
 
 namespace varic {
 namespace {
@@ -28,18 +28,13 @@ struct TestedVariant {
 // second one.
 Result<std::vector<TestedVariant>> check_variants(const DeriveInput& input) {
     std::vector<TestedVariant> tested;
-    std::map<std::string, std::string> taken;  // method name -> the variant that took it
+    NameClaims method_names("EnumIs", "method");
     for (const Variant& variant : input.variants) {
         const std::optional<VaricVariantProperties> props = errors_ignored(get_variant_properties(variant));
         if (!props || props->disabled) continue;
 
-        const std::string& ident_text = variant.ident.text();
-        TokenTree is_name = TokenTree::ident("is_" + snakify(ident_text));
-        const auto [previous, inserted] = taken.emplace(is_name.text(), ident_text);
-        if (!inserted)
-            return CompileError(variant.ident.span(), "`EnumIs`: variants `" + previous->second + "` and `" +
-                                                          ident_text + "` both give the method name `" +
-                                                          is_name.text() + "`");
+        TokenTree is_name = TokenTree::ident("is_" + snakify(variant.ident.text()));
+        VARIC_TRY(method_names.claim(is_name.text(), variant.ident));
         tested.push_back({variant, std::move(is_name)});
     }
     return tested;

@@ -1,6 +1,5 @@
 #include "enum_table.h"
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "../helpers/variant_props.h"
 #include "../syntax/literal.h"
 #include "../syntax/quote.h"
+#include "name_claims.h"
 
 namespace varic {
 namespace {
@@ -34,17 +34,13 @@ struct TableVariants {
 // compiler would reject with an error pointing at the derive: they run after
 // those checks, so that every input they accept still meets the same error.
 Status check_table_is_nameable(const std::vector<EnabledVariant>& enabled) {
-    std::map<std::string, std::string> taken;  // field name -> its variant
+    NameClaims field_names("EnumTable", "field");
     for (const EnabledVariant& e : enabled) {
-        const std::string& ident_text = e.variant->ident.text();
         if (e.field.text() == "_")
             return CompileError(e.variant->ident.span(), "`EnumTable` can't name a field after the variant `" +
-                                                             ident_text + "`: its name has no letter or digit");
-        const auto [previous, inserted] = taken.emplace(e.field.text(), ident_text);
-        if (!inserted)
-            return CompileError(e.variant->ident.span(), "`EnumTable`: variants `" + previous->second + "` and `" +
-                                                             ident_text + "` both give the field name `" +
-                                                             e.field.text() + "`");
+                                                             e.variant->ident.text() +
+                                                             "`: its name has no letter or digit");
+        VARIC_TRY(field_names.claim(e.field.text(), e.variant->ident));
     }
     return ok_status();
 }

@@ -1,7 +1,6 @@
 #include "enum_try_as.h"
 
 #include <cstddef>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "../helpers/errors.h"
 #include "../helpers/variant_props.h"
 #include "../syntax/quote.h"
+#include "name_claims.h"
 
 namespace varic {
 namespace {
@@ -27,24 +27,18 @@ struct AccessedVariant {
 // `try_as_foo_ref`) would give the impl two methods of one name.
 Result<std::vector<AccessedVariant>> check_variants(const DeriveInput& input) {
     std::vector<AccessedVariant> accessed;
-    std::map<std::string, std::string> taken;  // method name -> the variant that took it
+    NameClaims method_names("EnumTryAs", "method");
     for (const Variant& variant : input.variants) {
         const std::optional<VaricVariantProperties> props = errors_ignored(get_variant_properties(variant));
         if (!props || props->disabled) continue;
         if (!variant.fields.is_unnamed()) continue;
 
-        const std::string& ident_text = variant.ident.text();
-        const std::string snake = snakify(ident_text);
+        const std::string snake = snakify(variant.ident.text());
         AccessedVariant names{variant, TokenTree::ident("try_as_" + snake),
                               TokenTree::ident("try_as_" + snake + "_ref"),
                               TokenTree::ident("try_as_" + snake + "_mut")};
-        for (const TokenTree* method_name : {&names.try_as_name, &names.try_as_ref_name, &names.try_as_mut_name}) {
-            const auto [previous, inserted] = taken.emplace(method_name->text(), ident_text);
-            if (!inserted)
-                return CompileError(variant.ident.span(), "`EnumTryAs`: variants `" + previous->second + "` and `" +
-                                                              ident_text + "` both give the method name `" +
-                                                              method_name->text() + "`");
-        }
+        for (const TokenTree* method_name : {&names.try_as_name, &names.try_as_ref_name, &names.try_as_mut_name})
+            VARIC_TRY(method_names.claim(method_name->text(), variant.ident));
         accessed.push_back(std::move(names));
     }
     return accessed;
