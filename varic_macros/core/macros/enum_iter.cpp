@@ -8,6 +8,7 @@
 #include "../helpers/variant_props.h"
 #include "../syntax/literal.h"
 #include "../syntax/quote.h"
+#include "field_values.h"
 
 namespace varic {
 namespace {
@@ -41,9 +42,7 @@ Result<TokenStream> enum_iter_inner(const DeriveInput& input) {
     const TokenStream phantom = phantom_of(input.generics);
 
     const Template arm("#index => ::core::option::Option::Some(#name::#ident #params)");
-    const Template tuple_params("( #defaults )");
-    const Template struct_params("{ #fields }");
-    const Template named_default("#field_ident: ::core::default::Default::default()");
+    const FieldValues field_values;
     const TokenStream default_value = quote("::core::default::Default::default()");
 
     TokenStream arms;
@@ -51,23 +50,7 @@ Result<TokenStream> enum_iter_inner(const DeriveInput& input) {
     for (const auto& [variant, props] : variants) {
         if (props.disabled) continue;
 
-        TokenStream params;
-        if (variant.fields.is_unnamed()) {
-            TokenStream defaults;
-            for (std::size_t k = 0; k < variant.fields.fields.size(); ++k) {
-                separate(defaults);
-                extend(defaults, default_value);
-            }
-            tuple_params.expand_into(params, {{"defaults", defaults}});
-        } else if (variant.fields.is_named()) {
-            TokenStream fields;
-            for (const Field& field : variant.fields.fields) {
-                separate(fields);
-                named_default.expand_into(fields, {{"field_ident", *field.ident}});
-            }
-            struct_params.expand_into(params, {{"fields", fields}});
-        }
-
+        const TokenStream params = field_values(variant.fields, default_value);
         separate(arms);
         arm.expand_into(
             arms,

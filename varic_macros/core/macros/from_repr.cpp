@@ -13,6 +13,7 @@
 #include "../syntax/cursor.h"
 #include "../syntax/parse.h"
 #include "../syntax/quote.h"
+#include "field_values.h"
 
 namespace varic {
 
@@ -103,10 +104,8 @@ Result<TokenStream> from_repr_inner(const DeriveInput& input) {
     const Template constant("#[allow(non_upper_case_globals)] const #const_name: #repr_type = #const_value;");
     const Template implicit_value("#prev + 1");
     const TokenStream first_value = quote("0");
-    const Template default_value("::core::default::Default::default()");
-    const Template named_default("#field_ident: ::core::default::Default::default()");
-    const Template tuple_params("( #defaults )");
-    const Template struct_params("{ #defaults }");
+    const FieldValues field_values;
+    const TokenStream default_value = quote("::core::default::Default::default()");
     const Template arm("v if v == #const_name => ::core::option::Option::Some(#name::#ident #params)");
 
     TokenStream constants;
@@ -129,19 +128,9 @@ Result<TokenStream> from_repr_inner(const DeriveInput& input) {
 
         if (props.disabled) continue;
 
-        TokenStream params;
-        if (!variant.fields.is_unit()) {
-            is_const = false;
-            TokenStream defaults;
-            for (const Field& field : variant.fields.fields) {
-                separate(defaults);
-                if (variant.fields.is_named())
-                    named_default.expand_into(defaults, {{"field_ident", *field.ident}});
-                else
-                    default_value.expand_into(defaults, {});
-            }
-            (variant.fields.is_named() ? struct_params : tuple_params).expand_into(params, {{"defaults", defaults}});
-        }
+        // A `const fn` cannot call `Default::default()`.
+        if (!variant.fields.is_unit()) is_const = false;
+        const TokenStream params = field_values(variant.fields, default_value);
         separate(arms);
         arm.expand_into(
             arms, {{"const_name", const_name}, {"name", input.ident}, {"ident", variant.ident}, {"params", params}});

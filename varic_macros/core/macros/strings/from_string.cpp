@@ -12,6 +12,7 @@
 #include "../../syntax/literal.h"
 #include "../../syntax/parse.h"
 #include "../../syntax/quote.h"
+#include "../field_values.h"
 
 namespace varic {
 namespace {
@@ -47,33 +48,29 @@ std::string ascii_raised(std::string text) {
     return text;
 }
 
-// The functions that `default_with` names for the values of a constructed
-// variant: the variant's own, for its one tuple field, or one per named
-// field; nothing where `Default::default()` fills the value.
-struct DefaultFns {
-    std::optional<TokenTree> tuple;
-    std::vector<std::optional<TokenTree>> named;
-};
+// For each field of a constructed variant, the function that `default_with`
+// names for its value; nothing where `Default::default()` fills it.
+using DefaultFns = std::vector<std::optional<TokenTree>>;
 
-// The `default_with` functions of an enabled variant's values: a tuple
+// The `default_with` functions of an enabled variant's fields: a tuple
 // variant's own, which fills its one field (on any other count the compiler
 // would blame the derive as a whole); a struct-like variant's, field by
 // field, each field's attributes first.
 Result<DefaultFns> check_default_fns(const Variant& variant, const VaricVariantProperties& props) {
-    DefaultFns fns;
+    DefaultFns fns(variant.fields.fields.size());
     if (variant.fields.is_unnamed() && props.default_with) {
-        VARIC_TRY_ASSIGN(fns.tuple, default_fn_of(*props.default_with));
-        if (variant.fields.fields.size() != 1)
+        VARIC_TRY_ASSIGN(TokenTree fn, default_fn_of(*props.default_with));
+        if (fns.size() != 1)
             return CompileError(props.default_with->token.span(),
                                 "`default_with` only works on tuple variants with a single field");
+        fns[0] = std::move(fn);
     } else if (variant.fields.is_named()) {
-        for (const Field& field : variant.fields.fields) {
-            VARIC_TRY_ASSIGN(const VaricInnerVariantProperties field_props, get_variant_inner_properties(field));
-            std::optional<TokenTree> fn;
+        for (std::size_t i = 0; i < fns.size(); ++i) {
+            VARIC_TRY_ASSIGN(const VaricInnerVariantProperties field_props,
+                             get_variant_inner_properties(variant.fields.fields[i]));
             if (field_props.default_with) {
-                VARIC_TRY_ASSIGN(fn, default_fn_of(*field_props.default_with));
+                VARIC_TRY_ASSIGN(fns[i], default_fn_of(*field_props.default_with));
             }
-            fns.named.push_back(std::move(fn));
         }
     }
     return fns;
@@ -120,48 +117,6 @@ Result<CheckedEnum> check_enum(const DeriveInput& input) {
     return checked;
 }
 
-// The value a constructed variant is given after its path: nothing, a
-// parenthesised argument list or a braced field list.
-class ValueSuffix {
-public:
-    TokenStream of(const Variant& variant, const DefaultFns& fns) const {
-        TokenStream params;
-        if (variant.fields.is_unnamed()) {
-            if (fns.tuple) {
-                tuple_with_.expand_into(params, {{"default_fn", *fns.tuple}});
-            } else {
-                TokenStream defaults;
-                for (std::size_t i = 0; i < variant.fields.fields.size(); ++i) {
-                    separate(defaults);
-                    default_init_.expand_into(defaults, {});
-                }
-                tuple_.expand_into(params, {{"defaults", defaults}});
-            }
-        } else if (variant.fields.is_named()) {
-            TokenStream fields;
-            for (std::size_t i = 0; i < variant.fields.fields.size(); ++i) {
-                TokenStream init;
-                if (fns.named[i])
-                    call_.expand_into(init, {{"default_fn", *fns.named[i]}});
-                else
-                    default_init_.expand_into(init, {});
-                separate(fields);
-                field_.expand_into(fields, {{"field", *variant.fields.fields[i].ident}, {"init", init}});
-            }
-            struct_.expand_into(params, {{"fields", fields}});
-        }
-        return params;
-    }
-
-private:
-    const Template tuple_with_{"(#default_fn())"};
-    const Template tuple_{"(#defaults)"};
-    const Template struct_{"{ #fields }"};
-    const Template field_{"#field: #init"};
-    const Template call_{"#default_fn()"};
-    const Template default_init_{"Default::default()"};
-};
-
 }  // namespace
 
 Result<TokenStream> from_string_inner(const DeriveInput& input) {
@@ -170,15 +125,17 @@ Result<TokenStream> from_string_inner(const DeriveInput& input) {
     const VaricTypeProperties& type_properties = checked.type;
     const TokenStream P = type_properties.crate_module_path();
 
-    const Template default_value("::core::result::Result::Ok(#name::#ident(s.into()))");
+    const Template default_variant("::core::result::Result::Ok(#name::#ident(s.into()))");
     const Template exact_arm("#ser => #name::#ident #params,");
     const Template guard_arm("s if s.eq_ignore_ascii_case(#ser) => #name::#ident #params,");
     const Template map_entry("#ser => #name::#ident #params,");
-    const ValueSuffix value_suffix;
+    const FieldValues field_values;
+    const Template call("#default_fn()");
+    const TokenStream default_value = quote("Default::default()");
 
     const TokenStream fallback =
         checked.default_variant
-            ? default_value.expand({{"name", input.ident}, {"ident", checked.default_variant->ident}})
+            ? default_variant.expand({{"name", input.ident}, {"ident", checked.default_variant->ident}})
             : quote("::core::result::Result::Err(#P::ParseError::VariantNotFound)", {{"P", P}});
     TokenStream map_entries;
     TokenStream arms;
@@ -189,7 +146,10 @@ Result<TokenStream> from_string_inner(const DeriveInput& input) {
     for (const MatchedVariant& matched : checked.matched) {
         const Variant& variant = matched.variant;
         const VaricVariantProperties& props = matched.props;
-        const TokenStream params = value_suffix.of(variant, matched.default_fns);
+        std::vector<TokenStream> values;
+        for (const std::optional<TokenTree>& fn : matched.default_fns)
+            values.push_back(fn ? call.expand({{"default_fn", *fn}}) : default_value);
+        const TokenStream params = field_values(variant.fields, values);
         const bool case_insensitive = props.ascii_case_insensitive.value_or(type_properties.ascii_case_insensitive);
 
         auto add_entry = [&](const StringLiteral& key) {
