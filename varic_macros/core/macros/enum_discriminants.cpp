@@ -7,6 +7,7 @@
 #include "../helpers/type_props.h"
 #include "../syntax/quote.h"
 #include "field_wildcard.h"
+#include "match_arms.h"
 
 namespace varic {
 
@@ -133,9 +134,7 @@ Result<TokenStream> enum_discriminants_inner(const DeriveInput& input) {
     with_enum_lifetime.params.push_back(GenericParam{GenericParam::Kind::Lifetime, {}, enum_lifetime, {}, {}, {}});
     const TokenStream ig_enum = split_for_impl(with_enum_lifetime).impl_params;
 
-    // A reference to an empty enum counts as inhabited, so an empty match
-    // over it does not compile; matching on the place it points at does.
-    const TokenStream ref_scrutinee = input.variants.empty() ? quote("*val") : quote("val");
+    const TokenStream ref_scrutinee = scrutinee_of(input, "val");
 
     return quote(
         "#[doc = r\" Auto-generated discriminant enum variants\"] "

@@ -11,6 +11,7 @@
 #include "../syntax/literal.h"
 #include "../syntax/quote.h"
 #include "field_wildcard.h"
+#include "match_arms.h"
 
 namespace varic {
 namespace {
@@ -35,10 +36,7 @@ Result<TokenStream> enum_message_inner(const DeriveInput& input) {
     VARIC_TRY_ASSIGN(const std::vector<VariantWithProperties> variants, get_each_variant_properties(input));
     const TokenStream P = type_properties.crate_module_path();
 
-    // A match without arms on `self` is not exhaustive: the compiler takes a
-    // reference to an empty enum as inhabited. Matching on the place behind it
-    // is, so an enum without variants gets `match *self {}` in every method.
-    const TokenStream scrutinee = input.variants.empty() ? quote("*self") : quote("self");
+    const TokenStream scrutinee = scrutinee_of(input, "self");
 
     const FieldWildcard wildcard;
     const Template serialization_arm(
@@ -119,16 +117,10 @@ Result<TokenStream> enum_message_inner(const DeriveInput& input) {
         }
     }
 
-    // A list without an arm for every variant ends with the catch-all.
     const TokenStream catch_all = quote("_ => ::core::option::Option::None");
-    const auto close = [&](TokenStream& arms, std::size_t count) {
-        if (count >= input.variants.size()) return;
-        separate(arms);
-        extend(arms, catch_all);
-    };
-    close(message_arms, message_count);
-    close(detailed_arms, detailed_count);
-    close(documentation_arms, documentation_count);
+    close_with_catch_all(message_arms, message_count, input, catch_all);
+    close_with_catch_all(detailed_arms, detailed_count, input, catch_all);
+    close_with_catch_all(documentation_arms, documentation_count, input, catch_all);
 
     return quote(
         "impl #ig #P::EnumMessage for #name #tg #wc {"

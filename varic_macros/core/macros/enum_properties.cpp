@@ -7,6 +7,7 @@
 #include "../helpers/variant_props.h"
 #include "../syntax/quote.h"
 #include "field_wildcard.h"
+#include "match_arms.h"
 
 namespace varic {
 
@@ -19,10 +20,7 @@ Result<TokenStream> enum_properties_inner(const DeriveInput& input) {
     VARIC_TRY_ASSIGN(const std::vector<VariantWithProperties> variants, get_each_variant_properties(input));
     const TokenStream P = type_properties.crate_module_path();
 
-    // A match without arms on `self` is not exhaustive: the compiler takes a
-    // reference to an empty enum as inhabited. Matching on the place behind it
-    // is, so an enum without variants gets `match *self {}`.
-    const TokenStream scrutinee = input.variants.empty() ? quote("*self") : quote("self");
+    const TokenStream scrutinee = scrutinee_of(input, "self");
 
     const FieldWildcard wildcard;
     const TokenStream catch_all = quote("_ => ::core::option::Option::None");
@@ -50,10 +48,7 @@ Result<TokenStream> enum_properties_inner(const DeriveInput& input) {
             arms, {{"name", input.ident}, {"ident", variant.ident}, {"params", params}, {"string_arms", string_arms}});
         ++arm_count;
     }
-    if (arm_count < input.variants.size()) {
-        separate(arms);
-        extend(arms, catch_all);
-    }
+    close_with_catch_all(arms, arm_count, input, catch_all);
 
     return quote(
         "impl #ig #P::EnumProperty for #name #tg #wc {"

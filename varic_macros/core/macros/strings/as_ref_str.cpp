@@ -7,6 +7,7 @@
 #include "../../helpers/variant_props.h"
 #include "../../syntax/quote.h"
 #include "../field_wildcard.h"
+#include "../match_arms.h"
 
 namespace varic {
 namespace {
@@ -48,7 +49,7 @@ Result<std::vector<TokenStream>> get_arms(const DeriveInput& input) {
         arms.push_back(
             name_arm.expand({{"name", input.ident}, {"ident", variant.ident}, {"params", params}, {"output", output}}));
     }
-    if (arms.size() < input.variants.size()) arms.push_back(quote(catch_all_arm));
+    close_with_catch_all(arms, input, quote(catch_all_arm));
     return arms;
 }
 

@@ -8,6 +8,7 @@
 #include "../../helpers/type_props.h"
 #include "../../helpers/variant_props.h"
 #include "../../syntax/quote.h"
+#include "../match_arms.h"
 #include "format_placeholders.h"
 
 namespace varic {
@@ -143,10 +144,7 @@ Result<TokenStream> display_inner(const DeriveInput& input) {
                                           {"args", args},
                                           {"f", f}});
     }
-    if (shown.size() < input.variants.size()) {
-        separate(arms);
-        extend(arms, quote("_ => panic!(\"fmt() called on disabled variant.\")"));
-    }
+    close_with_catch_all(arms, shown.size(), input, quote("_ => panic!(\"fmt() called on disabled variant.\")"));
 
     return quote(
         "impl #ig ::core::fmt::Display for #name #tg #wc {"

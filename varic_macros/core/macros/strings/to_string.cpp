@@ -5,6 +5,7 @@
 #include "../../helpers/variant_props.h"
 #include "../../syntax/quote.h"
 #include "../field_wildcard.h"
+#include "../match_arms.h"
 
 namespace varic {
 namespace {
@@ -51,10 +52,7 @@ Result<TokenStream> to_string_inner(const DeriveInput& input) {
         }
         ++arm_count;
     }
-    if (arm_count < input.variants.size()) {
-        separate(arms);
-        extend(arms, quote("_ => panic!(\"to_string() called on disabled variant.\")"));
-    }
+    close_with_catch_all(arms, arm_count, input, quote("_ => panic!(\"to_string() called on disabled variant.\")"));
 
     return quote(
         "#[allow(clippy::use_self)]"
