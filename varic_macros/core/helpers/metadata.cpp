@@ -17,7 +17,7 @@ template <typename Meta>
 struct Alternative {
     std::string_view keyword;
     typename Meta::Kind kind;
-    Result<Meta> (*read)(Cursor& input, typename Meta::Kind kind, const Keyword& keyword, ItemContext& context);
+    Result<Meta> (*read)(Cursor& input, typename Meta::Kind kind, const Keyword& keyword);
 };
 
 // What a grammar says when none of its keywords is next: "expected `a`", or
@@ -36,20 +36,19 @@ std::string list_message(const Alternative<Meta> (&alternatives)[N]) {
 // The item of the first alternative whose keyword is next; nothing when no
 // keyword of the grammar is.
 template <typename Meta, std::size_t N>
-std::optional<Result<Meta>> parse_alternative(Cursor& input, ItemContext& context,
-                                              const Alternative<Meta> (&alternatives)[N]) {
+std::optional<Result<Meta>> parse_alternative(Cursor& input, const Alternative<Meta> (&alternatives)[N]) {
     for (const Alternative<Meta>& a : alternatives) {
         if (!kw::test(input, a.keyword)) continue;
         VARIC_TRY_ASSIGN(const Keyword keyword, kw::parse(input, a.keyword));
-        return a.read(input, a.kind, keyword, context);
+        return a.read(input, a.kind, keyword);
     }
     return std::nullopt;
 }
 
 // An item that one of the grammar's keywords begins.
 template <typename Meta, std::size_t N>
-Result<Meta> parse_keyword_item(Cursor& input, ItemContext& context, const Alternative<Meta> (&alternatives)[N]) {
-    if (std::optional<Result<Meta>> item = parse_alternative(input, context, alternatives)) return std::move(*item);
+Result<Meta> parse_keyword_item(Cursor& input, const Alternative<Meta> (&alternatives)[N]) {
+    if (std::optional<Result<Meta>> item = parse_alternative(input, alternatives)) return std::move(*item);
     return input.error(list_message(alternatives));
 }
 
@@ -68,35 +67,34 @@ Result<TokenStream> parse_crate_path(const StringLiteral& literal) {
     return path;
 }
 
-// Records the first token left unread inside an item's own parentheses,
-// unless an earlier item of the attribute left one already: the list
-// reports it once every item has parsed.
-void note_leftover(const Cursor& inner, ItemContext& context) {
-    if (!inner.at_end() && !context.leftover) context.leftover = inner.peek();
+// Where the first token left unread inside an item's own parentheses is.
+std::optional<Span> first_unread(const Cursor& inner) {
+    if (inner.at_end()) return std::nullopt;
+    return locate(*inner.peek());
 }
 
 // The enum's `#[varic(...)]` items.
 
-Result<EnumMeta> enum_keyword_alone(Cursor&, EnumMeta::Kind kind, const Keyword& keyword, ItemContext&) {
+Result<EnumMeta> enum_keyword_alone(Cursor&, EnumMeta::Kind kind, const Keyword& keyword) {
     return EnumMeta{kind, keyword, {}, {}, {}};
 }
 
 // `serialize_all = "snake_case"`
-Result<EnumMeta> read_case_style(Cursor& input, EnumMeta::Kind kind, const Keyword& keyword, ItemContext&) {
+Result<EnumMeta> read_case_style(Cursor& input, EnumMeta::Kind kind, const Keyword& keyword) {
     VARIC_TRY(expect_punct(input, '='));
     VARIC_TRY_ASSIGN(const CaseStyle style, CaseStyle::parse(input));
     return EnumMeta{kind, keyword, style, {}, {}};
 }
 
 // `crate = "::path"`: the path lexed from the literal's value.
-Result<EnumMeta> read_crate_path(Cursor& input, EnumMeta::Kind kind, const Keyword& keyword, ItemContext&) {
+Result<EnumMeta> read_crate_path(Cursor& input, EnumMeta::Kind kind, const Keyword& keyword) {
     VARIC_TRY_ASSIGN(const StringLiteral literal, parse_string_value(input, Suffix::Refused));
     VARIC_TRY_ASSIGN(TokenStream path, parse_crate_path(literal));
     return EnumMeta{kind, keyword, {}, std::move(path), {}};
 }
 
 // `prefix = "p_"`
-Result<EnumMeta> read_prefix(Cursor& input, EnumMeta::Kind kind, const Keyword& keyword, ItemContext&) {
+Result<EnumMeta> read_prefix(Cursor& input, EnumMeta::Kind kind, const Keyword& keyword) {
     VARIC_TRY_ASSIGN(StringLiteral literal, parse_string_value(input, Suffix::Refused));
     return EnumMeta{kind, keyword, {}, {}, std::move(literal)};
 }
@@ -112,9 +110,9 @@ constexpr Alternative<EnumMeta> kEnumItems[] = {
 // The enum's `#[varic_discriminants(...)]` items.
 
 // `derive(Hash, ::serde::Serialize)`
-Result<EnumDiscriminantsMeta> read_derive_paths(Cursor& input, EnumDiscriminantsMeta::Kind kind, const Keyword& keyword,
-                                                ItemContext&) {
-    EnumDiscriminantsMeta item{kind, keyword, {}, {}, {}, {}, {}};
+Result<EnumDiscriminantsMeta> read_derive_paths(Cursor& input, EnumDiscriminantsMeta::Kind kind,
+                                                const Keyword& keyword) {
+    EnumDiscriminantsMeta item{kind, keyword, {}, {}, {}, {}, {}, {}};
     VARIC_TRY_ASSIGN(const TokenTree group, parse_parenthesized(input));
     Cursor inner = Cursor::inside(group);
     while (!inner.at_end()) {
@@ -127,26 +125,24 @@ Result<EnumDiscriminantsMeta> read_derive_paths(Cursor& input, EnumDiscriminants
 }
 
 // `name(Kind)`
-Result<EnumDiscriminantsMeta> read_name(Cursor& input, EnumDiscriminantsMeta::Kind kind, const Keyword& keyword,
-                                        ItemContext& context) {
-    EnumDiscriminantsMeta item{kind, keyword, {}, {}, {}, {}, {}};
+Result<EnumDiscriminantsMeta> read_name(Cursor& input, EnumDiscriminantsMeta::Kind kind, const Keyword& keyword) {
+    EnumDiscriminantsMeta item{kind, keyword, {}, {}, {}, {}, {}, {}};
     VARIC_TRY_ASSIGN(const TokenTree group, parse_parenthesized(input));
     Cursor inner = Cursor::inside(group);
     VARIC_TRY_ASSIGN(item.name, parse_ident(inner));
-    note_leftover(inner, context);
+    item.unread = first_unread(inner);
     return item;
 }
 
 // `vis(pub(crate))`
-Result<EnumDiscriminantsMeta> read_visibility(Cursor& input, EnumDiscriminantsMeta::Kind kind, const Keyword& keyword,
-                                              ItemContext& context) {
-    EnumDiscriminantsMeta item{kind, keyword, {}, {}, {}, {}, {}};
+Result<EnumDiscriminantsMeta> read_visibility(Cursor& input, EnumDiscriminantsMeta::Kind kind, const Keyword& keyword) {
+    EnumDiscriminantsMeta item{kind, keyword, {}, {}, {}, {}, {}, {}};
     VARIC_TRY_ASSIGN(const TokenTree group, parse_parenthesized(input));
     Cursor inner = Cursor::inside(group);
     const TokenTree* unread = nullptr;
     VARIC_TRY_ASSIGN(item.vis, parse_visibility(inner, &unread));
-    if (unread && !context.leftover) context.leftover = unread;
-    note_leftover(inner, context);
+    // Unread inside the restriction's parentheses comes first.
+    item.unread = unread ? locate(*unread) : first_unread(inner);
     return item;
 }
 
@@ -159,18 +155,18 @@ constexpr Alternative<EnumDiscriminantsMeta> kDiscriminantsItems[] = {
 
 // A variant's `#[varic(...)]` items.
 
-Result<VariantMeta> variant_keyword_alone(Cursor&, VariantMeta::Kind kind, const Keyword& keyword, ItemContext&) {
+Result<VariantMeta> variant_keyword_alone(Cursor&, VariantMeta::Kind kind, const Keyword& keyword) {
     return VariantMeta{kind, keyword, {}, {}, true, {}};
 }
 
 // `message = "..."` and the like.
-Result<VariantMeta> read_variant_string(Cursor& input, VariantMeta::Kind kind, const Keyword& keyword, ItemContext&) {
+Result<VariantMeta> read_variant_string(Cursor& input, VariantMeta::Kind kind, const Keyword& keyword) {
     VARIC_TRY_ASSIGN(StringLiteral literal, parse_string_value(input));
     return VariantMeta{kind, keyword, std::move(literal), {}, true, {}};
 }
 
 // `ascii_case_insensitive`, or with `= true` or `= false`.
-Result<VariantMeta> read_optional_flag(Cursor& input, VariantMeta::Kind kind, const Keyword& keyword, ItemContext&) {
+Result<VariantMeta> read_optional_flag(Cursor& input, VariantMeta::Kind kind, const Keyword& keyword) {
     VariantMeta item{kind, keyword, {}, {}, true, {}};
     if (input.peek_punct('=')) {
         input.advance();
@@ -180,7 +176,7 @@ Result<VariantMeta> read_optional_flag(Cursor& input, VariantMeta::Kind kind, co
 }
 
 // `props(key = "value", ...)`
-Result<VariantMeta> read_props(Cursor& input, VariantMeta::Kind kind, const Keyword& keyword, ItemContext&) {
+Result<VariantMeta> read_props(Cursor& input, VariantMeta::Kind kind, const Keyword& keyword) {
     VariantMeta item{kind, keyword, {}, {}, true, {}};
     VARIC_TRY_ASSIGN(const TokenTree group, parse_parenthesized(input));
     Cursor inner = Cursor::inside(group);
@@ -208,8 +204,7 @@ constexpr Alternative<VariantMeta> kVariantItems[] = {
 // A named field's `#[varic(...)]` items.
 
 // `default_with = "make"`
-Result<InnerVariantMeta> read_field_string(Cursor& input, InnerVariantMeta::Kind kind, const Keyword& keyword,
-                                           ItemContext&) {
+Result<InnerVariantMeta> read_field_string(Cursor& input, InnerVariantMeta::Kind kind, const Keyword& keyword) {
     VARIC_TRY_ASSIGN(StringLiteral literal, parse_string_value(input));
     return InnerVariantMeta{kind, keyword, std::move(literal)};
 }
@@ -220,14 +215,12 @@ constexpr Alternative<InnerVariantMeta> kFieldItems[] = {
 
 }  // namespace
 
-Result<EnumMeta> EnumMeta::parse(Cursor& input, ItemContext& context) {
-    return parse_keyword_item(input, context, kEnumItems);
-}
+Result<EnumMeta> EnumMeta::parse(Cursor& input) { return parse_keyword_item(input, kEnumItems); }
 
-Result<EnumDiscriminantsMeta> EnumDiscriminantsMeta::parse(Cursor& input, ItemContext& context) {
-    if (std::optional<Result<EnumDiscriminantsMeta>> item = parse_alternative(input, context, kDiscriminantsItems))
+Result<EnumDiscriminantsMeta> EnumDiscriminantsMeta::parse(Cursor& input) {
+    if (std::optional<Result<EnumDiscriminantsMeta>> item = parse_alternative(input, kDiscriminantsItems))
         return std::move(*item);
-    EnumDiscriminantsMeta item{Kind::PassThrough, {}, {}, {}, {}, {}, {}};
+    EnumDiscriminantsMeta item{Kind::PassThrough, {}, {}, {}, {}, {}, {}, {}};
     VARIC_TRY_ASSIGN(item.path, parse_path(input));
     VARIC_TRY_ASSIGN(const TokenTree group, parse_parenthesized(input));
     extend(item.tokens, group.stream());
@@ -242,13 +235,22 @@ Result<Prop> Prop::parse(Cursor& input) {
     return Prop{*key, value.token};
 }
 
-Result<VariantMeta> VariantMeta::parse(Cursor& input, ItemContext& context) {
-    return parse_keyword_item(input, context, kVariantItems);
-}
+Result<VariantMeta> VariantMeta::parse(Cursor& input) { return parse_keyword_item(input, kVariantItems); }
 
-Result<InnerVariantMeta> InnerVariantMeta::parse(Cursor& input, ItemContext& context) {
-    return parse_keyword_item(input, context, kFieldItems);
+Result<InnerVariantMeta> InnerVariantMeta::parse(Cursor& input) { return parse_keyword_item(input, kFieldItems); }
+
+namespace {
+
+// Where the first token left unread inside an item's own parentheses is:
+// only `name(...)` and `vis(...)` of `varic_discriminants` read inside
+// parentheses without requiring their end.
+template <typename Meta>
+std::optional<Span> unread_in(const Meta&) {
+    return std::nullopt;
 }
+std::optional<Span> unread_in(const EnumDiscriminantsMeta& item) { return item.unread; }
+
+}  // namespace
 
 template <typename Meta>
 Result<std::vector<Meta>> get_metadata_inner(std::string_view name, const std::vector<Attribute>& attrs) {
@@ -265,15 +267,16 @@ Result<std::vector<Meta>> get_metadata_inner(std::string_view name, const std::v
         // invisible groups; the grammar reads what they hold.
         const TokenStream list = without_invisible_groups(attr.list->stream());
         Cursor input(list, attr.list->span_close());
-        ItemContext context;
+        std::optional<Span> unread;
         while (!input.at_end()) {
-            VARIC_TRY_ASSIGN(Meta item, Meta::parse(input, context));
+            VARIC_TRY_ASSIGN(Meta item, Meta::parse(input));
+            if (!unread) unread = unread_in(item);
             items.push_back(std::move(item));
             if (input.at_end()) break;
             if (!input.peek_punct(',')) return input.error_plain("expected `,`");
             input.advance();
         }
-        if (context.leftover) return CompileError(locate(*context.leftover), "unexpected token, expected `)`");
+        if (unread) return CompileError(*unread, "unexpected token, expected `)`");
     }
     return items;
 }

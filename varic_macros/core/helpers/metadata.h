@@ -17,13 +17,6 @@
 
 namespace varic {
 
-// What one item parse may leave for the end of its attribute: tokens left
-// unread inside the item's own parentheses, reported only when every item of
-// the attribute parsed.
-struct ItemContext {
-    const TokenTree* leftover = nullptr;
-};
-
 // One item of an enum-level `#[varic(...)]`.
 struct EnumMeta {
     enum class Kind { SerializeAll, AsciiCaseInsensitive, Crate, UsePhf, Prefix };
@@ -33,7 +26,7 @@ struct EnumMeta {
     TokenStream crate_path;               // Crate
     std::optional<StringLiteral> prefix;  // Prefix
 
-    static Result<EnumMeta> parse(Cursor& input, ItemContext& context);
+    static Result<EnumMeta> parse(Cursor& input);
 };
 
 // One item of an enum-level `#[varic_discriminants(...)]`.
@@ -46,8 +39,11 @@ struct EnumDiscriminantsMeta {
     TokenStream vis;                 // Vis (may be empty: private)
     TokenStream path;                // PassThrough
     TokenStream tokens;              // PassThrough: inside its parentheses
+    // Name, Vis: where the first token left unread inside the item's
+    // parentheses is; the list reports it once every item has parsed.
+    std::optional<Span> unread;
 
-    static Result<EnumDiscriminantsMeta> parse(Cursor& input, ItemContext& context);
+    static Result<EnumDiscriminantsMeta> parse(Cursor& input);
 };
 
 // One item of a variant's `#[varic(...)]`, or one of its documentation
@@ -75,7 +71,7 @@ struct VariantMeta {
     // Props: (key as a string literal at the key's span, value literal).
     std::vector<std::pair<TokenTree, TokenTree>> props;
 
-    static Result<VariantMeta> parse(Cursor& input, ItemContext& context);
+    static Result<VariantMeta> parse(Cursor& input);
 };
 
 // One key/value pair inside `props(...)`, as written.
@@ -93,20 +89,21 @@ struct InnerVariantMeta {
     Keyword keyword;
     StringLiteral literal;
 
-    static Result<InnerVariantMeta> parse(Cursor& input, ItemContext& context);
+    static Result<InnerVariantMeta> parse(Cursor& input);
 };
 
 // The items of every attribute named `name`, in source order.
 template <typename Meta>
 Result<std::vector<Meta>> get_metadata_inner(std::string_view name, const std::vector<Attribute>& attrs);
 
-// DeriveInputExt
+// The items of the enum's own `varic` attributes, and of its
+// `varic_discriminants` attributes.
 Result<std::vector<EnumMeta>> get_metadata(const DeriveInput& input);
 Result<std::vector<EnumDiscriminantsMeta>> get_discriminants_metadata(const DeriveInput& input);
-// VariantExt: the `varic` items, then one Documentation item per doc
-// attribute whose value is a string literal.
+// A variant's `varic` items, then one Documentation item per doc attribute
+// whose value is a string literal.
 Result<std::vector<VariantMeta>> get_metadata(const Variant& variant);
-// InnerVariantExt
+// A named field's `varic` items.
 Result<std::vector<InnerVariantMeta>> get_named_metadata(const Field& field);
 
 }  // namespace varic
