@@ -14,7 +14,8 @@ struct VaricInnerVariantProperties {
     std::optional<StringLiteral> default_with;
 };
 
-// HasInnerVariantProperties
+// The named field's record, or the first error: of its `varic` items, then
+// a repeated `default_with`.
 Result<VaricInnerVariantProperties> get_variant_inner_properties(const Field& field);
 
 }  // namespace varic

@@ -29,7 +29,8 @@ struct VaricTypeProperties {
     TokenStream crate_module_path() const;
 };
 
-// HasTypeProperties
+// The enum's record, or the first error: of its `varic` items, of its
+// `varic_discriminants` items, then a repeated once-only item of either.
 Result<VaricTypeProperties> get_type_properties(const DeriveInput& input);
 
 }  // namespace varic

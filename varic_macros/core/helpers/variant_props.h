@@ -45,7 +45,8 @@ struct VaricVariantProperties {
     bool shows_default_field() const { return default_ && !to_string; }
 };
 
-// HasVaricVariantProperties
+// The variant's record, or the first error: of its `varic` items, then a
+// repeated once-only item.
 Result<VaricVariantProperties> get_variant_properties(const Variant& variant);
 
 // A variant and its properties.

@@ -138,10 +138,8 @@ Result<TokenStream> from_repr_inner(const DeriveInput& input) {
 
     separate(arms);
     extend(arms, quote("_ => ::core::option::Option::None"));
-    // Every compiler this crate supports takes a `match` in a `const fn`;
-    // a version gate on `const` would go here.
-    auto filter_by_rust_version = [](TokenStream const_kw) { return const_kw; };
-    const TokenStream const_kw = is_const ? filter_by_rust_version(quote("const")) : TokenStream{};
+    // Every compiler this crate supports takes a `match` in a `const fn`.
+    const TokenStream const_kw = is_const ? quote("const") : TokenStream{};
 
     return quote(
         "#[allow(clippy::use_self)] impl #ig #name #tg #wc {"
