@@ -25,77 +25,40 @@ TokenStream phantom_of(const Generics& generics) {
     return {TokenTree::punct('<'), TokenTree::group(Delimiter::Parenthesis, std::move(idents)), TokenTree::punct('>')};
 }
 
-}  // namespace
+// The arms of the iterator's `get`: each enabled variant at its position,
+// its fields given their default values, then none past the last.
+struct Positions {
+    TokenStream arms;
+    std::size_t count = 0;
+};
 
-Result<TokenStream> enum_iter_inner(const DeriveInput& input) {
-    const SplitGenerics g = split_for_impl(input.generics);
-    // The checks, in order: the enum's attributes, read whatever the item;
-    // no lifetime parameter; an enum; each variant's attributes.
-    VARIC_TRY_ASSIGN(const VaricTypeProperties type_properties, get_type_properties(input));
-    if (input.generics.has_lifetimes()) return unbounded_lifetime_error();
-    if (!input.is_enum()) return non_enum_error();
-    VARIC_TRY_ASSIGN(const std::vector<VariantWithProperties> variants, get_each_variant_properties(input));
-
-    const TokenStream P = type_properties.crate_module_path();
-    const std::string& name_text = input.ident.text();
-    const TokenTree doc_text = string_literal("An iterator over the variants of [" + name_text + "]");
-    const TokenStream phantom = phantom_of(input.generics);
-
+Positions positions(const DeriveInput& input, const std::vector<VariantWithProperties>& variants) {
     const Template arm("#index => ::core::option::Option::Some(#name::#ident #params)");
     const FieldValues field_values;
     const TokenStream default_value = quote("::core::default::Default::default()");
-
-    TokenStream arms;
-    std::size_t index = 0;
+    Positions p;
     for (const auto& [variant, props] : variants) {
         if (props.disabled) continue;
-
         const TokenStream params = field_values(variant.fields, default_value);
-        separate(arms);
+        separate(p.arms);
         arm.expand_into(
-            arms,
-            {{"index", usize_literal(index)}, {"name", input.ident}, {"ident", variant.ident}, {"params", params}});
-        ++index;
+            p.arms,
+            {{"index", usize_literal(p.count)}, {"name", input.ident}, {"ident", variant.ident}, {"params", params}});
+        ++p.count;
     }
-    const TokenTree variant_count = usize_literal(index);
-    separate(arms);
-    extend(arms, quote("_ => ::core::option::Option::None"));
+    separate(p.arms);
+    extend(p.arms, quote("_ => ::core::option::Option::None"));
+    return p;
+}
 
-    const TokenTree iter_name = TokenTree::ident(name_text + "Iter");
-    const TokenTree iter_name_str = string_literal(iter_name.text());
-
-    // `nth` may be asked for any `n` up to `usize::MAX`, so its two sums
-    // saturate: a saturated target lies past the end like any other too-large
-    // one. Everything else stays below 2 * variant_count + 1, since both
-    // counters never exceed the count.
+// The iterator's traits, over the positions below `count`. `nth` may be
+// asked for any `n` up to `usize::MAX`, so its two sums saturate: a
+// saturated target lies past the end like any other too-large one.
+// Everything else stays below 2 * count + 1, since both counters never
+// exceed the count.
+TokenStream iterator_traits(const DeriveInput& input, const SplitGenerics& g, const TokenTree& iter_name,
+                            std::size_t count) {
     return quote(
-        "#[doc = #doc_text]"
-        "#[allow(missing_copy_implementations,)]"
-        "#vis struct #iter_name #ig {"
-        "    idx: usize,"
-        "    back_idx: usize,"
-        "    marker: ::core::marker::PhantomData #phantom,"
-        "}"
-
-        "impl #ig ::core::fmt::Debug for #iter_name #tg #wc {"
-        "    fn fmt(&self, f: &mut ::core::fmt::Formatter<'_>) -> ::core::fmt::Result {"
-        "        f.debug_struct(#iter_name_str).field(\"len\", &self.len()).finish()"
-        "    }"
-        "}"
-
-        "impl #ig #iter_name #tg #wc {"
-        "    fn get(&self, idx: usize) -> ::core::option::Option<#name #tg> {"
-        "        match idx { #arms }"
-        "    }"
-        "}"
-
-        "impl #ig #P::IntoEnumIterator for #name #tg #wc {"
-        "    type Iterator = #iter_name #tg;"
-        "    fn iter() -> #iter_name #tg {"
-        "        #iter_name { idx: 0, back_idx: 0, marker: ::core::marker::PhantomData, }"
-        "    }"
-        "}"
-
         "impl #ig Iterator for #iter_name #tg #wc {"
         "    type Item = #name #tg;"
         "    fn next(&mut self) -> ::core::option::Option<<Self as Iterator>::Item> {"
@@ -151,6 +114,60 @@ Result<TokenStream> enum_iter_inner(const DeriveInput& input) {
         "        }"
         "    }"
         "}",
+        {{"ig", g.impl_params},
+         {"iter_name", iter_name},
+         {"tg", g.type_args},
+         {"wc", g.where_clause},
+         {"name", input.ident},
+         {"variant_count", usize_literal(count)}});
+}
+
+}  // namespace
+
+Result<TokenStream> enum_iter_inner(const DeriveInput& input) {
+    const SplitGenerics g = split_for_impl(input.generics);
+    // The checks, in order: the enum's attributes, read whatever the item;
+    // no lifetime parameter; an enum; each variant's attributes.
+    VARIC_TRY_ASSIGN(const VaricTypeProperties type_properties, get_type_properties(input));
+    if (input.generics.has_lifetimes()) return unbounded_lifetime_error();
+    if (!input.is_enum()) return non_enum_error();
+    VARIC_TRY_ASSIGN(const std::vector<VariantWithProperties> variants, get_each_variant_properties(input));
+
+    const TokenStream P = type_properties.crate_module_path();
+    const std::string& name_text = input.ident.text();
+    const TokenTree doc_text = string_literal("An iterator over the variants of [" + name_text + "]");
+    const TokenStream phantom = phantom_of(input.generics);
+    const TokenTree iter_name = TokenTree::ident(name_text + "Iter");
+    const TokenTree iter_name_str = string_literal(iter_name.text());
+    const Positions p = positions(input, variants);
+
+    TokenStream out = quote(
+        "#[doc = #doc_text]"
+        "#[allow(missing_copy_implementations,)]"
+        "#vis struct #iter_name #ig {"
+        "    idx: usize,"
+        "    back_idx: usize,"
+        "    marker: ::core::marker::PhantomData #phantom,"
+        "}"
+
+        "impl #ig ::core::fmt::Debug for #iter_name #tg #wc {"
+        "    fn fmt(&self, f: &mut ::core::fmt::Formatter<'_>) -> ::core::fmt::Result {"
+        "        f.debug_struct(#iter_name_str).field(\"len\", &self.len()).finish()"
+        "    }"
+        "}"
+
+        "impl #ig #iter_name #tg #wc {"
+        "    fn get(&self, idx: usize) -> ::core::option::Option<#name #tg> {"
+        "        match idx { #arms }"
+        "    }"
+        "}"
+
+        "impl #ig #P::IntoEnumIterator for #name #tg #wc {"
+        "    type Iterator = #iter_name #tg;"
+        "    fn iter() -> #iter_name #tg {"
+        "        #iter_name { idx: 0, back_idx: 0, marker: ::core::marker::PhantomData, }"
+        "    }"
+        "}",
         {{"doc_text", doc_text},
          {"vis", input.vis},
          {"iter_name", iter_name},
@@ -160,9 +177,10 @@ Result<TokenStream> enum_iter_inner(const DeriveInput& input) {
          {"wc", g.where_clause},
          {"iter_name_str", iter_name_str},
          {"name", input.ident},
-         {"arms", arms},
-         {"P", P},
-         {"variant_count", variant_count}});
+         {"arms", p.arms},
+         {"P", P}});
+    extend(out, iterator_traits(input, g, iter_name, p.count));
+    return out;
 }
 
 }  // namespace varic
