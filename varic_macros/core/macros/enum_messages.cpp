@@ -1,6 +1,7 @@
 #include "enum_messages.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,108 @@ TokenTree documentation_line(const TokenTree& literal) {
     return string_literal(std::string_view(*value).substr(1), literal.span());
 }
 
+// The arms of `get_serializations`: every variant's names, a disabled
+// variant's too.
+TokenStream serialization_arms(const DeriveInput& input, const std::vector<VariantWithProperties>& variants,
+                               const std::optional<CaseStyle>& case_style) {
+    const FieldWildcard wildcard;
+    const Template arm("&#name::#ident #params => { static ARR: [&'static str; #count] = [#serializations]; &ARR }");
+    TokenStream arms;
+    for (const auto& [variant, props] : variants) {
+        const std::vector<StringLiteral> names = props.get_serializations(case_style);
+        TokenStream serializations;
+        for (const StringLiteral& serialization : names) {
+            separate(serializations);
+            serializations.push_back(serialization.token);
+        }
+        separate(arms);
+        arm.expand_into(arms, {{"name", input.ident},
+                               {"ident", variant.ident},
+                               {"params", wildcard(variant.fields)},
+                               {"count", usize_literal(names.size())},
+                               {"serializations", serializations}});
+    }
+    return arms;
+}
+
+// The arms of `get_message` and `get_detailed_message`: an enabled
+// variant's message, and its detailed message or else its message; each
+// list ends with the catch-all when it leaves a variant out.
+struct MessageArms {
+    TokenStream message, detailed;
+};
+
+MessageArms message_arms(const DeriveInput& input, const std::vector<VariantWithProperties>& variants,
+                         Tokens catch_all) {
+    const FieldWildcard wildcard;
+    const Template message_arm("&#name::#ident #params => ::core::option::Option::Some(#message)");
+    const Template detailed_arm("&#name::#ident #params => ::core::option::Option::Some(#detailed_message)");
+    MessageArms arms;
+    std::size_t message_count = 0, detailed_count = 0;
+    for (const auto& [variant, props] : variants) {
+        if (props.disabled) continue;
+        const Tokens params = wildcard(variant.fields);
+        if (props.message) {
+            const std::initializer_list<Binding> message = {
+                {"name", input.ident}, {"ident", variant.ident}, {"params", params}, {"message", props.message->token}};
+            separate(arms.message);
+            message_arm.expand_into(arms.message, message);
+            ++message_count;
+            if (!props.detailed_message) {
+                separate(arms.detailed);
+                message_arm.expand_into(arms.detailed, message);
+                ++detailed_count;
+            }
+        }
+        if (props.detailed_message) {
+            separate(arms.detailed);
+            detailed_arm.expand_into(arms.detailed, {{"name", input.ident},
+                                                     {"ident", variant.ident},
+                                                     {"params", params},
+                                                     {"detailed_message", props.detailed_message->token}});
+            ++detailed_count;
+        }
+    }
+    close_with_catch_all(arms.message, message_count, input, catch_all);
+    close_with_catch_all(arms.detailed, detailed_count, input, catch_all);
+    return arms;
+}
+
+// The arms of `get_documentation`: an enabled variant's documentation, a
+// single line as it is, several joined with a newline after each; the list
+// ends with the catch-all when it leaves a variant out.
+TokenStream documentation_arms(const DeriveInput& input, const std::vector<VariantWithProperties>& variants,
+                               Tokens catch_all) {
+    const FieldWildcard wildcard;
+    const Template line_arm("&#name::#ident #params => ::core::option::Option::Some(#doc)");
+    const Template lines_arm("&#name::#ident #params => ::core::option::Option::Some(concat!(#docs))");
+    const Template line_item("concat!(#doc, \"\\n\")");
+    TokenStream arms;
+    std::size_t count = 0;
+    for (const auto& [variant, props] : variants) {
+        if (props.disabled || props.documentation.empty()) continue;
+        const Tokens params = wildcard(variant.fields);
+        separate(arms);
+        if (props.documentation.size() == 1) {
+            line_arm.expand_into(arms, {{"name", input.ident},
+                                        {"ident", variant.ident},
+                                        {"params", params},
+                                        {"doc", documentation_line(props.documentation.front())}});
+        } else {
+            TokenStream docs;
+            for (const TokenTree& literal : props.documentation) {
+                separate(docs);
+                line_item.expand_into(docs, {{"doc", documentation_line(literal)}});
+            }
+            lines_arm.expand_into(
+                arms, {{"name", input.ident}, {"ident", variant.ident}, {"params", params}, {"docs", docs}});
+        }
+        ++count;
+    }
+    close_with_catch_all(arms, count, input, catch_all);
+    return arms;
+}
+
 }  // namespace
 
 Result<TokenStream> enum_message_inner(const DeriveInput& input) {
@@ -37,90 +140,10 @@ Result<TokenStream> enum_message_inner(const DeriveInput& input) {
     const TokenStream P = type_properties.crate_module_path();
 
     const TokenStream scrutinee = scrutinee_of(input, "self");
-
-    const FieldWildcard wildcard;
-    const Template serialization_arm(
-        "&#name::#ident #params => { static ARR: [&'static str; #count] = [#serializations]; &ARR }");
-    const Template message_arm("&#name::#ident #params => ::core::option::Option::Some(#message)");
-    const Template detailed_arm("&#name::#ident #params => ::core::option::Option::Some(#detailed_message)");
-    const Template documentation_arm("&#name::#ident #params => ::core::option::Option::Some(#doc)");
-    const Template documentation_lines_arm("&#name::#ident #params => ::core::option::Option::Some(concat!(#docs))");
-    const Template documentation_line_item("concat!(#doc, \"\\n\")");
-
-    TokenStream message_arms, detailed_arms, documentation_arms, serialization_arms;
-    std::size_t message_count = 0, detailed_count = 0, documentation_count = 0;
-
-    for (const auto& [variant, props] : variants) {
-        const Tokens params = wildcard(variant.fields);
-        TokenStream serializations;
-        const std::vector<StringLiteral> names = props.get_serializations(type_properties.case_style);
-        for (const StringLiteral& serialization : names) {
-            separate(serializations);
-            serializations.push_back(serialization.token);
-        }
-        const TokenTree count = usize_literal(names.size());
-
-        separate(serialization_arms);
-        serialization_arm.expand_into(serialization_arms, {{"name", input.ident},
-                                                           {"ident", variant.ident},
-                                                           {"params", params},
-                                                           {"count", count},
-                                                           {"serializations", serializations}});
-
-        if (props.disabled) continue;
-
-        if (props.message) {
-            separate(message_arms);
-            message_arm.expand_into(message_arms, {{"name", input.ident},
-                                                   {"ident", variant.ident},
-                                                   {"params", params},
-                                                   {"message", props.message->token}});
-            ++message_count;
-            if (!props.detailed_message) {
-                separate(detailed_arms);
-                message_arm.expand_into(detailed_arms, {{"name", input.ident},
-                                                        {"ident", variant.ident},
-                                                        {"params", params},
-                                                        {"message", props.message->token}});
-                ++detailed_count;
-            }
-        }
-
-        if (props.detailed_message) {
-            separate(detailed_arms);
-            detailed_arm.expand_into(detailed_arms, {{"name", input.ident},
-                                                     {"ident", variant.ident},
-                                                     {"params", params},
-                                                     {"detailed_message", props.detailed_message->token}});
-            ++detailed_count;
-        }
-
-        if (props.documentation.size() == 1) {
-            separate(documentation_arms);
-            documentation_arm.expand_into(documentation_arms,
-                                          {{"name", input.ident},
-                                           {"ident", variant.ident},
-                                           {"params", params},
-                                           {"doc", documentation_line(props.documentation.front())}});
-            ++documentation_count;
-        } else if (props.documentation.size() > 1) {
-            TokenStream docs;
-            for (const TokenTree& literal : props.documentation) {
-                separate(docs);
-                documentation_line_item.expand_into(docs, {{"doc", documentation_line(literal)}});
-            }
-            separate(documentation_arms);
-            documentation_lines_arm.expand_into(
-                documentation_arms,
-                {{"name", input.ident}, {"ident", variant.ident}, {"params", params}, {"docs", docs}});
-            ++documentation_count;
-        }
-    }
-
     const TokenStream catch_all = quote("_ => ::core::option::Option::None");
-    close_with_catch_all(message_arms, message_count, input, catch_all);
-    close_with_catch_all(detailed_arms, detailed_count, input, catch_all);
-    close_with_catch_all(documentation_arms, documentation_count, input, catch_all);
+    const MessageArms messages = message_arms(input, variants, catch_all);
+    const TokenStream documentation = documentation_arms(input, variants, catch_all);
+    const TokenStream serializations = serialization_arms(input, variants, type_properties.case_style);
 
     return quote(
         "impl #ig #P::EnumMessage for #name #tg #wc {"
@@ -143,10 +166,10 @@ Result<TokenStream> enum_message_inner(const DeriveInput& input) {
          {"tg", g.type_args},
          {"wc", g.where_clause},
          {"scrutinee", scrutinee},
-         {"message_arms", message_arms},
-         {"detailed_arms", detailed_arms},
-         {"documentation_arms", documentation_arms},
-         {"serialization_arms", serialization_arms}});
+         {"message_arms", messages.message},
+         {"detailed_arms", messages.detailed},
+         {"documentation_arms", documentation},
+         {"serialization_arms", serializations}});
 }
 
 }  // namespace varic
