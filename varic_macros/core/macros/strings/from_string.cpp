@@ -117,15 +117,16 @@ Result<CheckedEnum> check_enum(const DeriveInput& input) {
     return checked;
 }
 
-}  // namespace
+// What the generated parser tries, in the order of the variants and of
+// their names: with `use_phf`, the map's entries, looked up first, then the
+// match's arms.
+struct ParserArms {
+    TokenStream map_entries;
+    TokenStream arms;
+};
 
-Result<TokenStream> from_string_inner(const DeriveInput& input) {
-    const SplitGenerics g = split_for_impl(input.generics);
-    VARIC_TRY_ASSIGN(const CheckedEnum checked, check_enum(input));
+ParserArms parser_arms(const DeriveInput& input, const CheckedEnum& checked) {
     const VaricTypeProperties& type_properties = checked.type;
-    const TokenStream P = type_properties.crate_module_path();
-
-    const Template default_variant("::core::result::Result::Ok(#name::#ident(s.into()))");
     const Template exact_arm("#ser => #name::#ident #params,");
     const Template guard_arm("s if s.eq_ignore_ascii_case(#ser) => #name::#ident #params,");
     const Template map_entry("#ser => #name::#ident #params,");
@@ -133,16 +134,10 @@ Result<TokenStream> from_string_inner(const DeriveInput& input) {
     const Template call("#default_fn()");
     const TokenStream default_value = quote("Default::default()");
 
-    const TokenStream fallback =
-        checked.default_variant
-            ? default_variant.expand({{"name", input.ident}, {"ident", checked.default_variant->ident}})
-            : quote("::core::result::Result::Err(#P::ParseError::VariantNotFound)", {{"P", P}});
-    TokenStream map_entries;
-    TokenStream arms;
+    ParserArms out;
     // The map refuses a repeated key; the first entry for a string is the
     // one the match would have taken, so later ones are dropped.
     std::unordered_set<std::string> map_keys;
-
     for (const MatchedVariant& matched : checked.matched) {
         const Variant& variant = matched.variant;
         const VaricVariantProperties& props = matched.props;
@@ -155,7 +150,8 @@ Result<TokenStream> from_string_inner(const DeriveInput& input) {
         auto add_entry = [&](const StringLiteral& key) {
             if (!map_keys.insert(key.value).second) return;
             map_entry.expand_into(
-                map_entries, {{"ser", key.token}, {"name", input.ident}, {"ident", variant.ident}, {"params", params}});
+                out.map_entries,
+                {{"ser", key.token}, {"name", input.ident}, {"ident", variant.ident}, {"params", params}});
         };
         for (const StringLiteral& ser : props.get_serializations(type_properties.case_style)) {
             const std::initializer_list<Binding> arm = {
@@ -165,15 +161,31 @@ Result<TokenStream> from_string_inner(const DeriveInput& input) {
                 if (case_insensitive) {
                     add_entry(StringLiteral::from_value(ascii_lowered(ser.value), ser.token.span()));
                     add_entry(StringLiteral::from_value(ascii_raised(ser.value), ser.token.span()));
-                    guard_arm.expand_into(arms, arm);
+                    guard_arm.expand_into(out.arms, arm);
                 }
             } else if (case_insensitive) {
-                guard_arm.expand_into(arms, arm);
+                guard_arm.expand_into(out.arms, arm);
             } else {
-                exact_arm.expand_into(arms, arm);
+                exact_arm.expand_into(out.arms, arm);
             }
         }
     }
+    return out;
+}
+
+}  // namespace
+
+Result<TokenStream> from_string_inner(const DeriveInput& input) {
+    const SplitGenerics g = split_for_impl(input.generics);
+    VARIC_TRY_ASSIGN(const CheckedEnum checked, check_enum(input));
+    const TokenStream P = checked.type.crate_module_path();
+
+    const Template default_variant("::core::result::Result::Ok(#name::#ident(s.into()))");
+    const TokenStream fallback =
+        checked.default_variant
+            ? default_variant.expand({{"name", input.ident}, {"ident", checked.default_variant->ident}})
+            : quote("::core::result::Result::Err(#P::ParseError::VariantNotFound)", {{"P", P}});
+    const auto [map_entries, arms] = parser_arms(input, checked);
 
     TokenStream map_block;
     if (!map_entries.empty())
