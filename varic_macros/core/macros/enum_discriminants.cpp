@@ -75,16 +75,11 @@ Result<TokenTree> discriminants_name_of(const DeriveInput& input, const VaricTyp
     return TokenTree::ident(input.ident.text() + "Discriminants");
 }
 
-}  // namespace
-
-Result<TokenStream> enum_discriminants_inner(const DeriveInput& input) {
-    // The checks, in order: an enum; the enum's attributes; a name for the
-    // discriminant enum; the variants' `varic_discriminants` attributes.
-    if (!input.is_enum()) return non_enum_error();
-    VARIC_TRY_ASSIGN(const VaricTypeProperties type_properties, get_type_properties(input));
-    VARIC_TRY_ASSIGN(const TokenTree discriminants_name, discriminants_name_of(input, type_properties));
-    VARIC_TRY_ASSIGN(const std::vector<TokenStream> variant_attributes, check_variant_attributes(input));
-
+// The discriminant enum: its derives, the enum's `repr`, the pass-through
+// items, and for each variant a unit variant with its kept attributes and
+// its explicit discriminant.
+TokenStream discriminant_enum(const DeriveInput& input, const VaricTypeProperties& type_properties,
+                              const TokenTree& discriminants_name, const std::vector<TokenStream>& variant_attributes) {
     TokenStream derives;
     for (const TokenStream& path : type_properties.discriminant_derives) {
         separate(derives);
@@ -116,51 +111,65 @@ Result<TokenStream> enum_discriminants_inner(const DeriveInput& input) {
             variants, {{"attrs", variant_attributes[i]}, {"ident", variant.ident}, {"eq_expr", eq_expr}});
     }
 
-    const Template arm("#name::#ident #params => #discriminants_name::#ident");
-    const FieldWildcard wildcard;
-    TokenStream arms;
-    for (const Variant& variant : input.variants) {
-        const Tokens params = wildcard(variant.fields);
-        separate(arms);
-        arm.expand_into(arms, {{"name", input.ident},
-                               {"ident", variant.ident},
-                               {"params", params},
-                               {"discriminants_name", discriminants_name}});
-    }
-
-    const SplitGenerics g = split_for_impl(input.generics);
-    Generics with_enum_lifetime = input.generics;
-    const TokenStream enum_lifetime{TokenTree::punct('\'', Spacing::Joint), TokenTree::ident("_enum")};
-    with_enum_lifetime.params.push_back(GenericParam{GenericParam::Kind::Lifetime, {}, enum_lifetime, {}, {}, {}});
-    const TokenStream ig_enum = split_for_impl(with_enum_lifetime).impl_params;
-
-    const TokenStream ref_scrutinee = scrutinee_of(input, "val");
-
     return quote(
         "#[doc = r\" Auto-generated discriminant enum variants\"] "
         "#derive_attr "
         "#repr_attr "
         "#passthrough "
-        "#discriminants_vis enum #discriminants_name { #variants } "
+        "#discriminants_vis enum #discriminants_name { #variants }",
+        {{"derive_attr", derive_attr},
+         {"repr_attr", repr_attr},
+         {"passthrough", passthrough},
+         {"discriminants_vis", discriminants_vis},
+         {"discriminants_name", discriminants_name},
+         {"variants", variants}});
+}
+
+// The conversions into the discriminant enum, from the enum and from a
+// reference to it.
+TokenStream conversions(const DeriveInput& input, const TokenTree& discriminants_name) {
+    const Template arm("#name::#ident #params => #discriminants_name::#ident");
+    const FieldWildcard wildcard;
+    TokenStream arms;
+    for (const Variant& variant : input.variants) {
+        separate(arms);
+        arm.expand_into(arms, {{"name", input.ident},
+                               {"ident", variant.ident},
+                               {"params", wildcard(variant.fields)},
+                               {"discriminants_name", discriminants_name}});
+    }
+
+    const SplitGenerics g = split_for_impl(input.generics);
+    return quote(
         "impl #ig ::core::convert::From<#name #tg> for #discriminants_name #wc {"
         "    fn from(val: #name #tg) -> #discriminants_name { match val { #arms } }"
         "} "
         "impl #ig_enum ::core::convert::From<&'_enum #name #tg> for #discriminants_name #wc {"
         "    fn from(val: &'_enum #name #tg) -> #discriminants_name { match #ref_scrutinee { #arms } }"
         "}",
-        {{"derive_attr", derive_attr},
-         {"repr_attr", repr_attr},
-         {"passthrough", passthrough},
-         {"discriminants_vis", discriminants_vis},
-         {"discriminants_name", discriminants_name},
-         {"variants", variants},
-         {"ig", g.impl_params},
+        {{"ig", g.impl_params},
          {"name", input.ident},
          {"tg", g.type_args},
          {"wc", g.where_clause},
+         {"discriminants_name", discriminants_name},
          {"arms", arms},
-         {"ig_enum", ig_enum},
-         {"ref_scrutinee", ref_scrutinee}});
+         {"ig_enum", impl_params_with_lifetime(input.generics, "_enum")},
+         {"ref_scrutinee", scrutinee_of(input, "val")}});
+}
+
+}  // namespace
+
+Result<TokenStream> enum_discriminants_inner(const DeriveInput& input) {
+    // The checks, in order: an enum; the enum's attributes; a name for the
+    // discriminant enum; the variants' `varic_discriminants` attributes.
+    if (!input.is_enum()) return non_enum_error();
+    VARIC_TRY_ASSIGN(const VaricTypeProperties type_properties, get_type_properties(input));
+    VARIC_TRY_ASSIGN(const TokenTree discriminants_name, discriminants_name_of(input, type_properties));
+    VARIC_TRY_ASSIGN(const std::vector<TokenStream> variant_attributes, check_variant_attributes(input));
+
+    TokenStream out = discriminant_enum(input, type_properties, discriminants_name, variant_attributes);
+    extend(out, conversions(input, discriminants_name));
+    return out;
 }
 
 }  // namespace varic

@@ -53,6 +53,18 @@ SplitGenerics split_for_impl(const Generics& generics) {
     return split;
 }
 
+TokenStream impl_params_with_lifetime(const Generics& generics, std::string_view name) {
+    Generics with_lifetime = generics;
+    with_lifetime.params.push_back(
+        GenericParam{GenericParam::Kind::Lifetime,
+                     {},
+                     {TokenTree::punct('\'', Spacing::Joint), TokenTree::ident(std::string(name))},
+                     {},
+                     {},
+                     {}});
+    return split_for_impl(with_lifetime).impl_params;
+}
+
 namespace {
 
 // An attribute's path: identifiers separated by `::`, keywords included

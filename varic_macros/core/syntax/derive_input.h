@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "result.h"
@@ -89,6 +90,10 @@ struct SplitGenerics {
     TokenStream where_clause;
 };
 SplitGenerics split_for_impl(const Generics& generics);
+// The impl parameters of `generics` and one more lifetime, `'name`, which
+// the split writes after the enum's own lifetimes: for an impl over a
+// reference to the enum.
+TokenStream impl_params_with_lifetime(const Generics& generics, std::string_view name);
 
 struct DeriveInput {
     enum class Kind { Struct, Enum, Union };

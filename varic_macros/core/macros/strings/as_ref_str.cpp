@@ -74,17 +74,8 @@ Result<TokenStream> as_static_str_inner(const DeriveInput& input, const StaticSt
     VARIC_TRY_ASSIGN(const VaricTypeProperties type_properties, get_type_properties(input));
     const TokenStream P = type_properties.crate_module_path();
 
-    // The impl for references needs a lifetime of its own; it goes after the
-    // enum's lifetimes, as the split puts every lifetime first.
-    Generics generics = input.generics;
-    generics.params.push_back(
-        GenericParam{GenericParam::Kind::Lifetime,
-                     {},
-                     {TokenTree::punct('\'', Spacing::Joint), TokenTree::ident("_derivative_varic")},
-                     {},
-                     {},
-                     {}});
-    const TokenStream ig2 = split_for_impl(generics).impl_params;
+    // The impl for references needs a lifetime of its own.
+    const TokenStream ig2 = impl_params_with_lifetime(input.generics, "_derivative_varic");
 
     if (kind == StaticStrTraitKind::AsStaticStr) {
         return quote(
