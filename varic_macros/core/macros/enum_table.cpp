@@ -146,16 +146,9 @@ TableRepetitions table_repetitions(const TokenTree& name, const std::string& tab
     return r;
 }
 
-}  // namespace
-
-Result<TokenStream> enum_table_inner(const DeriveInput& input) {
-    VARIC_TRY_ASSIGN(const TableVariants variants, check_table(input));
-
-    const std::string& name_text = input.ident.text();
-    const TokenTree table = TokenTree::ident(std::string(without_raw_prefix(name_text)) + "Table", input.ident.span());
-    const TableDocs docs = table_docs(name_text, table.text(), variants.disabled);
-    const TableRepetitions r = table_repetitions(input.ident, table.text(), variants);
-
+// The table and the functions that build one.
+TokenStream table_and_constructors(const DeriveInput& input, const TokenTree& table, const TableDocs& docs,
+                                   const TableRepetitions& r) {
     return quote(
         "#[doc = #table_doc]"
         "#[allow(missing_copy_implementations,)]"
@@ -182,8 +175,27 @@ Result<TokenStream> enum_table_inner(const DeriveInput& input) {
         "    #vis fn transform<U, F: Fn(#name, &T) -> U>(&self, func: F) -> #table<U> {"
         "        #table { #transform_fields }"
         "    }"
-        "}"
+        "}",
+        {{"table_doc", docs.table},
+         {"vis", input.vis},
+         {"table", table},
+         {"typed_fields", r.typed_fields},
+         {"filled_doc", docs.filled},
+         {"cloned_fields", r.cloned_fields},
+         {"new_doc", docs.new_},
+         {"shorthand_fields", r.shorthand_fields},
+         {"from_closure_doc", docs.from_closure},
+         {"name", input.ident},
+         {"closure_fields", r.closure_fields},
+         {"transform_doc", docs.transform},
+         {"transform_fields", r.transform_fields}});
+}
 
+// Indexing the table by a variant, and collecting a table of options or
+// results into an option or result of a table.
+TokenStream indexing_and_collecting(const DeriveInput& input, const TokenTree& table, const TableDocs& docs,
+                                    const TableRepetitions& r) {
+    return quote(
         "impl<T> ::core::ops::Index<#name> for #table<T> {"
         "    type Output = T;"
         "    fn index(&self, idx: #name) -> &T {"
@@ -214,26 +226,32 @@ Result<TokenStream> enum_table_inner(const DeriveInput& input) {
         "        ::core::result::Result::Ok(#table { #ok_fields })"
         "    }"
         "}",
-        {{"table_doc", docs.table},
-         {"vis", input.vis},
+        {{"name", input.ident},
          {"table", table},
-         {"typed_fields", r.typed_fields},
-         {"filled_doc", docs.filled},
-         {"cloned_fields", r.cloned_fields},
-         {"new_doc", docs.new_},
-         {"shorthand_fields", r.shorthand_fields},
-         {"from_closure_doc", docs.from_closure},
-         {"name", input.ident},
-         {"closure_fields", r.closure_fields},
-         {"transform_doc", docs.transform},
-         {"transform_fields", r.transform_fields},
          {"index_arms", r.index_arms},
          {"panic_arms", r.panic_arms},
          {"index_mut_arms", r.index_mut_arms},
          {"all_doc", docs.all},
+         {"vis", input.vis},
          {"some_fields", r.some_fields},
+         {"shorthand_fields", r.shorthand_fields},
          {"all_ok_doc", docs.all_ok},
          {"ok_fields", r.ok_fields}});
+}
+
+}  // namespace
+
+Result<TokenStream> enum_table_inner(const DeriveInput& input) {
+    VARIC_TRY_ASSIGN(const TableVariants variants, check_table(input));
+
+    const std::string& name_text = input.ident.text();
+    const TokenTree table = TokenTree::ident(std::string(without_raw_prefix(name_text)) + "Table", input.ident.span());
+    const TableDocs docs = table_docs(name_text, table.text(), variants.disabled);
+    const TableRepetitions r = table_repetitions(input.ident, table.text(), variants);
+
+    TokenStream out = table_and_constructors(input, table, docs, r);
+    extend(out, indexing_and_collecting(input, table, docs, r));
+    return out;
 }
 
 }  // namespace varic
