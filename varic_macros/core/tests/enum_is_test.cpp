@@ -76,10 +76,7 @@ TEST(EnumIs, VariantsLeftOutAndNames) {
         {"enum E { FooBar, #[varic(disabled)] Foo_Bar, #[varic(bad)] Foo__Bar }",
          "impl E { " + method("E", "FooBar", "is_foo_bar") + " }"},
     };
-    for (const Case& c : cases) {
-        const std::string expected = c.expected.starts_with("error: ") ? c.expected : normalize(c.expected);
-        EXPECT_EQ(expand(c.source), expected) << c.source;
-    }
+    for (const Case& c : cases) EXPECT_EQ(expand(c.source), test::expected_output(c.expected)) << c.source;
 }
 
 TEST(EnumIs, Spans) {

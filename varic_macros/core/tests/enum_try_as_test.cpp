@@ -95,10 +95,7 @@ TEST(EnumTryAs, VariantsLeftOutAndShapes) {
         {"enum E { Foo(u8), FooRef, #[varic(disabled)] FooMut(u8) }",
          "impl E { " + accessors("E::Foo", "foo", "u8", "&u8", "&mut u8", "x") + " }"},
     };
-    for (const Case& c : cases) {
-        const std::string expected = c.expected.starts_with("error: ") ? c.expected : normalize(c.expected);
-        EXPECT_EQ(expand(c.source), expected) << c.source;
-    }
+    for (const Case& c : cases) EXPECT_EQ(expand(c.source), test::expected_output(c.expected)) << c.source;
 }
 
 TEST(EnumTryAs, Spans) {

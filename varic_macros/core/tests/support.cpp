@@ -112,6 +112,10 @@ std::string token_text(Tokens tokens) {
 
 std::string normalize(std::string_view source) { return token_text(lex_or_fail(source)); }
 
+std::string expected_output(std::string_view expected) {
+    return expected.starts_with("error: ") ? std::string(expected) : normalize(expected);
+}
+
 At::At(std::string_view text, int occurrence)
     : kind_(text.empty() ? Kind::CallSite : Kind::Token), text_(text), occurrence_(occurrence) {}
 

@@ -52,6 +52,9 @@ private:
 std::string token_text(Tokens tokens);
 // `source` lexed and printed as token_text.
 std::string normalize(std::string_view source);
+// What `generate` answers when it is expected to give `expected`: Rust
+// text, normalized, or an "error: message" line as it is.
+std::string expected_output(std::string_view expected);
 
 // Runs `generator` on `source` and returns its output as token_text, or the
 // error's messages joined by " | ".

@@ -1,0 +1,44 @@
+// EnumCount on enum source text: the count of enabled variants and the
+// errors in their order.
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "macros/enum_count.h"
+#include "support.h"
+
+namespace varic {
+namespace {
+
+using test::expected_output;
+using test::generate;
+
+struct Case {
+    std::string_view source;
+    std::string_view expected;  // Rust text, or "error: message"
+};
+
+TEST(EnumCount, Outputs) {
+    const Case cases[] = {
+        {"enum Week { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday }",
+         "impl ::varic::EnumCount for Week { const COUNT: usize = 7usize; }"},
+        {"enum E { A, #[varic(disabled)] B, C(u8), D { x: u8 } }",
+         "impl ::varic::EnumCount for E { const COUNT: usize = 3usize; }"},
+        {"enum E {}", "impl ::varic::EnumCount for E { const COUNT: usize = 0usize; }"},
+        {"#[varic(crate = \"crate::rt\")] enum E { A }",
+         "impl crate::rt::EnumCount for E { const COUNT: usize = 1usize; }"},
+        {"enum MyEnum<'a, T: Clone> where T: Copy { A(&'a T), B }",
+         "impl<'a, T: Clone> ::varic::EnumCount for MyEnum<'a, T> where T: Copy { const COUNT: usize = 2usize; }"},
+        {"#[varic(bad)] struct S;", "error: This macro only supports enums."},
+        // Variants are read before the enum's own attributes.
+        {"#[varic(bad)] enum E { A, #[varic(disabled, disabled)] B }",
+         "error: Found multiple occurrences of varic(disabled) | first one here"},
+        {"#[varic(bad)] enum E { A }",
+         "error: expected one of: `serialize_all`, `crate`, `ascii_case_insensitive`, `use_phf`, `prefix`"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(generate(enum_count_inner, c.source), expected_output(c.expected)) << c.source;
+}
+
+}  // namespace
+}  // namespace varic
