@@ -67,6 +67,20 @@ Result<TokenStream> parse_crate_path(const StringLiteral& literal) {
     return path;
 }
 
+// `(a, b,)`: a parenthesised list, each entry read by `read`, a comma
+// between two entries and one allowed after the last.
+template <typename Read>
+Status parse_parenthesized_list(Cursor& input, Read read) {
+    VARIC_TRY_ASSIGN(const TokenTree group, parse_parenthesized(input));
+    Cursor inner = Cursor::inside(group);
+    while (!inner.at_end()) {
+        VARIC_TRY(read(inner));
+        if (inner.at_end()) break;
+        VARIC_TRY(expect_punct(inner, ','));
+    }
+    return ok_status();
+}
+
 // Where the first token left unread inside an item's own parentheses is.
 std::optional<Span> first_unread(const Cursor& inner) {
     if (inner.at_end()) return std::nullopt;
@@ -113,14 +127,11 @@ constexpr Alternative<EnumMeta> kEnumItems[] = {
 Result<EnumDiscriminantsMeta> read_derive_paths(Cursor& input, EnumDiscriminantsMeta::Kind kind,
                                                 const Keyword& keyword) {
     EnumDiscriminantsMeta item{kind, keyword, {}, {}, {}, {}, {}, {}};
-    VARIC_TRY_ASSIGN(const TokenTree group, parse_parenthesized(input));
-    Cursor inner = Cursor::inside(group);
-    while (!inner.at_end()) {
+    VARIC_TRY(parse_parenthesized_list(input, [&](Cursor& inner) -> Status {
         VARIC_TRY_ASSIGN(TokenStream path, parse_path(inner));
         item.paths.push_back(std::move(path));
-        if (inner.at_end()) break;
-        VARIC_TRY(expect_punct(inner, ','));
-    }
+        return ok_status();
+    }));
     return item;
 }
 
@@ -178,14 +189,11 @@ Result<VariantMeta> read_optional_flag(Cursor& input, VariantMeta::Kind kind, co
 // `props(key = "value", ...)`
 Result<VariantMeta> read_props(Cursor& input, VariantMeta::Kind kind, const Keyword& keyword) {
     VariantMeta item{kind, keyword, {}, {}, true, {}};
-    VARIC_TRY_ASSIGN(const TokenTree group, parse_parenthesized(input));
-    Cursor inner = Cursor::inside(group);
-    while (!inner.at_end()) {
+    VARIC_TRY(parse_parenthesized_list(input, [&](Cursor& inner) -> Status {
         VARIC_TRY_ASSIGN(const Prop prop, Prop::parse(inner));
         item.props.emplace_back(string_literal(prop.key.text(), prop.key.span()), prop.value);
-        if (inner.at_end()) break;
-        VARIC_TRY(expect_punct(inner, ','));
-    }
+        return ok_status();
+    }));
     return item;
 }
 

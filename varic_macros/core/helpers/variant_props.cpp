@@ -92,4 +92,13 @@ Result<std::vector<VariantWithProperties>> get_each_variant_properties(const Der
     return variants;
 }
 
+std::vector<const Variant*> enabled_variants_errors_ignored(const DeriveInput& input) {
+    std::vector<const Variant*> enabled;
+    for (const Variant& variant : input.variants) {
+        const std::optional<VaricVariantProperties> props = errors_ignored(get_variant_properties(variant));
+        if (props && !props->disabled) enabled.push_back(&variant);
+    }
+    return enabled;
+}
+
 }  // namespace varic

@@ -59,6 +59,10 @@ struct VariantWithProperties {
 // whose attributes fail ends it with its error.
 Result<std::vector<VariantWithProperties>> get_each_variant_properties(const DeriveInput& input);
 
+// The enabled variants, in declaration order, with errors ignored: a variant
+// whose attributes fail is left out like a disabled one.
+std::vector<const Variant*> enabled_variants_errors_ignored(const DeriveInput& input);
+
 }  // namespace varic
 
 #endif

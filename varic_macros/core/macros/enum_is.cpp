@@ -1,6 +1,5 @@
 #include "enum_is.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,13 +28,10 @@ struct TestedVariant {
 Result<std::vector<TestedVariant>> check_variants(const DeriveInput& input) {
     std::vector<TestedVariant> tested;
     NameClaims method_names("EnumIs", "method");
-    for (const Variant& variant : input.variants) {
-        const std::optional<VaricVariantProperties> props = errors_ignored(get_variant_properties(variant));
-        if (!props || props->disabled) continue;
-
-        TokenTree is_name = TokenTree::ident("is_" + snakify(variant.ident.text()));
-        VARIC_TRY(method_names.claim(is_name.text(), variant.ident));
-        tested.push_back({variant, std::move(is_name)});
+    for (const Variant* variant : enabled_variants_errors_ignored(input)) {
+        TokenTree is_name = TokenTree::ident("is_" + snakify(variant->ident.text()));
+        VARIC_TRY(method_names.claim(is_name.text(), variant->ident));
+        tested.push_back({*variant, std::move(is_name)});
     }
     return tested;
 }

@@ -1,7 +1,6 @@
 #include "enum_try_as.h"
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,17 +27,15 @@ struct AccessedVariant {
 Result<std::vector<AccessedVariant>> check_variants(const DeriveInput& input) {
     std::vector<AccessedVariant> accessed;
     NameClaims method_names("EnumTryAs", "method");
-    for (const Variant& variant : input.variants) {
-        const std::optional<VaricVariantProperties> props = errors_ignored(get_variant_properties(variant));
-        if (!props || props->disabled) continue;
-        if (!variant.fields.is_unnamed()) continue;
+    for (const Variant* variant : enabled_variants_errors_ignored(input)) {
+        if (!variant->fields.is_unnamed()) continue;
 
-        const std::string snake = snakify(variant.ident.text());
-        AccessedVariant names{variant, TokenTree::ident("try_as_" + snake),
+        const std::string snake = snakify(variant->ident.text());
+        AccessedVariant names{*variant, TokenTree::ident("try_as_" + snake),
                               TokenTree::ident("try_as_" + snake + "_ref"),
                               TokenTree::ident("try_as_" + snake + "_mut")};
         for (const TokenTree* method_name : {&names.try_as_name, &names.try_as_ref_name, &names.try_as_mut_name})
-            VARIC_TRY(method_names.claim(method_name->text(), variant.ident));
+            VARIC_TRY(method_names.claim(method_name->text(), variant->ident));
         accessed.push_back(std::move(names));
     }
     return accessed;

@@ -10,16 +10,8 @@
 namespace varic {
 namespace {
 
-using test::expected_output;
-using test::generate;
-
-struct Case {
-    std::string_view source;
-    std::string_view expected;  // Rust text, or "error: message"
-};
-
 TEST(EnumCount, Outputs) {
-    const Case cases[] = {
+    const test::OutputCase cases[] = {
         {"enum Week { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday }",
          "impl ::varic::EnumCount for Week { const COUNT: usize = 7usize; }"},
         {"enum E { A, #[varic(disabled)] B, C(u8), D { x: u8 } }",
@@ -36,8 +28,7 @@ TEST(EnumCount, Outputs) {
         {"#[varic(bad)] enum E { A }",
          "error: expected one of: `serialize_all`, `crate`, `ascii_case_insensitive`, `use_phf`, `prefix`"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(generate(enum_count_inner, c.source), expected_output(c.expected)) << c.source;
+    test::expect_outputs(enum_count_inner, cases);
 }
 
 }  // namespace

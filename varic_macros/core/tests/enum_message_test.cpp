@@ -2,7 +2,6 @@
 // the documentation lines, and the errors it passes on.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -187,13 +186,7 @@ TEST(EnumMessage, Spans) {
     Result<TokenStream> out = enum_message_inner(source.parse());
     ASSERT_TRUE(out.ok());
     std::vector<std::pair<std::string, Span>> literals;
-    std::function<void(Tokens)> walk = [&](Tokens tokens) {
-        for (const TokenTree& t : tokens) {
-            if (t.is_group()) walk(t.stream());
-            if (t.is_literal()) literals.emplace_back(t.text(), t.span());
-        }
-    };
-    walk(*out);
+    for (const TokenTree& t : test::literals_of(*out)) literals.emplace_back(t.text(), t.span());
     // In output order: messages, detailed messages, documentation, serializations.
     const std::vector<std::pair<std::string, Span>> expected = {
         {"r\"m\"", source.span_of("r\"m\"")},

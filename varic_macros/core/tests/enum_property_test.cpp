@@ -2,7 +2,6 @@
 // match on the key, and the errors it passes on.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -101,13 +100,7 @@ TEST(EnumProperty, Spans) {
     Result<TokenStream> out = enum_properties_inner(source.parse());
     ASSERT_TRUE(out.ok());
     std::vector<std::pair<std::string, Span>> literals;
-    std::function<void(Tokens)> walk = [&](Tokens tokens) {
-        for (const TokenTree& t : tokens) {
-            if (t.is_group()) walk(t.stream());
-            if (t.is_literal()) literals.emplace_back(t.text(), t.span());
-        }
-    };
-    walk(*out);
+    for (const TokenTree& t : test::literals_of(*out)) literals.emplace_back(t.text(), t.span());
     const std::vector<std::pair<std::string, Span>> expected = {
         {"\"r#type\"", source.span_of("r#type")},
         {"r\"v\"", source.span_of("r\"v\"")},

@@ -116,6 +116,18 @@ std::string expected_output(std::string_view expected) {
     return expected.starts_with("error: ") ? std::string(expected) : normalize(expected);
 }
 
+std::vector<TokenTree> literals_of(Tokens tokens) {
+    std::vector<TokenTree> out;
+    for (const TokenTree& t : tokens) {
+        if (t.is_group()) {
+            for (TokenTree& inner : literals_of(t.stream())) out.push_back(std::move(inner));
+        } else if (t.is_literal()) {
+            out.push_back(t);
+        }
+    }
+    return out;
+}
+
 At::At(std::string_view text, int occurrence)
     : kind_(text.empty() ? Kind::CallSite : Kind::Token), text_(text), occurrence_(occurrence) {}
 

@@ -52,9 +52,6 @@ private:
 std::string token_text(Tokens tokens);
 // `source` lexed and printed as token_text.
 std::string normalize(std::string_view source);
-// What `generate` answers when it is expected to give `expected`: Rust
-// text, normalized, or an "error: message" line as it is.
-std::string expected_output(std::string_view expected);
 
 // Runs `generator` on `source` and returns its output as token_text, or the
 // error's messages joined by " | ".
@@ -68,6 +65,26 @@ std::string generate(Generator generator, std::string_view source) {
     }
     return token_text(*out);
 }
+
+// What `generate` answers when it is expected to give `expected`: Rust
+// text, normalized, or an "error: message" line as it is.
+std::string expected_output(std::string_view expected);
+
+// A generator's expected output for `source`, as `expected_output` reads it.
+struct OutputCase {
+    std::string_view source;
+    std::string_view expected;
+};
+
+// Runs `generator` on each case's source and compares the output with the
+// expected one, token by token.
+template <typename Generator>
+void expect_outputs(Generator generator, std::span<const OutputCase> cases) {
+    for (const OutputCase& c : cases) EXPECT_EQ(generate(generator, c.source), expected_output(c.expected)) << c.source;
+}
+
+// The literals of `tokens`, at any depth, in order.
+std::vector<TokenTree> literals_of(Tokens tokens);
 
 // Where a message is expected in a test's source: a token by its text (the
 // `occurrence`-th such token, from 0), a group by its opening delimiter ('(',

@@ -10,16 +10,8 @@
 namespace varic {
 namespace {
 
-using test::expected_output;
-using test::generate;
-
-struct Case {
-    std::string_view source;
-    std::string_view expected;  // Rust text, or "error: message"
-};
-
 TEST(VariantArray, Outputs) {
-    const Case cases[] = {
+    const test::OutputCase cases[] = {
         {"enum Color { Red, Green, Blue }",
          "impl ::varic::VariantArray for Color { const VARIANTS: &'static [Self] = &[Color::Red, Color::Green, "
          "Color::Blue]; }"},
@@ -43,8 +35,7 @@ TEST(VariantArray, Outputs) {
         {"#[varic(serialize_all = 1)] enum Color { Green(u8) }", "error: expected string literal"},
         {"#[varic(serialize_all = 1)] struct S;", "error: This macro only supports enums."},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(generate(static_variants_array_inner, c.source), expected_output(c.expected)) << c.source;
+    test::expect_outputs(static_variants_array_inner, cases);
 }
 
 // Every element names the enum and the variant with their own spans.

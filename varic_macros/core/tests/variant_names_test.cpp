@@ -11,16 +11,8 @@
 namespace varic {
 namespace {
 
-using test::expected_output;
-using test::generate;
-
-struct Case {
-    std::string_view source;
-    std::string_view expected;  // Rust text, or "error: message"
-};
-
 TEST(VariantNames, Outputs) {
-    const Case cases[] = {
+    const test::OutputCase cases[] = {
         {"#[varic(serialize_all = \"kebab-case\")] enum Color { Red, #[varic(serialize = \"b\", serialize = "
          "\"blue\")] Blue, RebeccaPurple, #[varic(disabled)] Yellow }",
          "impl ::varic::VariantNames for Color { const VARIANTS: &'static [&'static str] = &[\"red\", \"blue\", "
@@ -45,21 +37,7 @@ TEST(VariantNames, Outputs) {
          "\"lowercase\", \"UPPERCASE\", \"title_case\", \"mixed_case\", \"Train-Case\"]`"},
         {"union U { a: u8 }", "error: This macro only supports enums."},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(generate(enum_variant_names_inner, c.source), expected_output(c.expected)) << c.source;
-}
-
-// The literals of the output, at any depth, in order.
-std::vector<TokenTree> literals_of(Tokens tokens) {
-    std::vector<TokenTree> out;
-    for (const TokenTree& t : tokens) {
-        if (t.is_group()) {
-            for (TokenTree& inner : literals_of(t.stream())) out.push_back(std::move(inner));
-        } else if (t.is_literal()) {
-            out.push_back(t);
-        }
-    }
-    return out;
+    test::expect_outputs(enum_variant_names_inner, cases);
 }
 
 // A name copied from an attribute is that literal, as written and at its
@@ -86,7 +64,7 @@ TEST(VariantNames, LiteralsAndSpans) {
         const test::Source source(c.source);
         const Result<TokenStream> out = enum_variant_names_inner(source.parse());
         ASSERT_TRUE(out) << c.source;
-        const std::vector<TokenTree> literals = literals_of(*out);
+        const std::vector<TokenTree> literals = test::literals_of(*out);
         ASSERT_EQ(literals.size(), c.names.size()) << c.source;
         for (std::size_t i = 0; i < literals.size(); ++i) {
             const Expected& want = c.names[i];
