@@ -33,22 +33,27 @@ std::string list_message(const Alternative<Meta> (&alternatives)[N]) {
     return out;
 }
 
-// The item of the first alternative whose keyword is next; nothing when no
-// keyword of the grammar is.
+// The first alternative whose keyword is next; none when no keyword of the
+// grammar is.
 template <typename Meta, std::size_t N>
-std::optional<Result<Meta>> parse_alternative(Cursor& input, const Alternative<Meta> (&alternatives)[N]) {
-    for (const Alternative<Meta>& a : alternatives) {
-        if (!kw::test(input, a.keyword)) continue;
-        VARIC_TRY_ASSIGN(const Keyword keyword, kw::parse(input, a.keyword));
-        return a.read(input, a.kind, keyword);
-    }
-    return std::nullopt;
+const Alternative<Meta>* find_alternative(const Cursor& input, const Alternative<Meta> (&alternatives)[N]) {
+    for (const Alternative<Meta>& a : alternatives)
+        if (kw::test(input, a.keyword)) return &a;
+    return nullptr;
+}
+
+// The item that the alternative's keyword, next, begins.
+template <typename Meta>
+Result<Meta> parse_alternative(Cursor& input, const Alternative<Meta>& alternative) {
+    VARIC_TRY_ASSIGN(const Keyword keyword, kw::parse(input, alternative.keyword));
+    return alternative.read(input, alternative.kind, keyword);
 }
 
 // An item that one of the grammar's keywords begins.
 template <typename Meta, std::size_t N>
 Result<Meta> parse_keyword_item(Cursor& input, const Alternative<Meta> (&alternatives)[N]) {
-    if (std::optional<Result<Meta>> item = parse_alternative(input, alternatives)) return std::move(*item);
+    if (const Alternative<Meta>* alternative = find_alternative(input, alternatives))
+        return parse_alternative(input, *alternative);
     return input.error(list_message(alternatives));
 }
 
@@ -226,8 +231,8 @@ constexpr Alternative<InnerVariantMeta> kFieldItems[] = {
 Result<EnumMeta> EnumMeta::parse(Cursor& input) { return parse_keyword_item(input, kEnumItems); }
 
 Result<EnumDiscriminantsMeta> EnumDiscriminantsMeta::parse(Cursor& input) {
-    if (std::optional<Result<EnumDiscriminantsMeta>> item = parse_alternative(input, kDiscriminantsItems))
-        return std::move(*item);
+    if (const Alternative<EnumDiscriminantsMeta>* alternative = find_alternative(input, kDiscriminantsItems))
+        return parse_alternative(input, *alternative);
     EnumDiscriminantsMeta item{Kind::PassThrough, {}, {}, {}, {}, {}, {}, {}};
     VARIC_TRY_ASSIGN(item.path, parse_path(input));
     VARIC_TRY_ASSIGN(const TokenTree group, parse_parenthesized(input));

@@ -12,15 +12,19 @@ StringLiteral VaricVariantProperties::ident_as_str(const std::optional<CaseStyle
 
 StringLiteral VaricVariantProperties::get_preferred_name(const std::optional<CaseStyle>& case_style,
                                                          const std::optional<StringLiteral>& prefix) const {
-    std::optional<StringLiteral> name = to_string;
-    if (!name && !serialize.empty()) {
-        name = serialize.front();
+    const StringLiteral* written = to_string ? &*to_string : nullptr;
+    if (!written && !serialize.empty()) {
+        written = &serialize.front();
         for (const StringLiteral& s : serialize)
-            if (s.value.size() >= name->value.size()) name = s;
+            if (s.value.size() >= written->value.size()) written = &s;
     }
-    if (!name) name = ident_as_str(case_style);
-    if (!prefix) return *name;
-    return StringLiteral::from_value(prefix->value + name->value, name->token.span());
+    if (!written) {
+        StringLiteral converted = ident_as_str(case_style);
+        if (!prefix) return converted;
+        return StringLiteral::from_value(prefix->value + converted.value, converted.token.span());
+    }
+    if (!prefix) return *written;
+    return StringLiteral::from_value(prefix->value + written->value, written->token.span());
 }
 
 std::vector<StringLiteral> VaricVariantProperties::get_serializations(
@@ -87,7 +91,7 @@ Result<std::vector<VariantWithProperties>> get_each_variant_properties(const Der
     variants.reserve(input.variants.size());
     for (const Variant& variant : input.variants) {
         VARIC_TRY_ASSIGN(VaricVariantProperties props, get_variant_properties(variant));
-        variants.push_back({variant, std::move(props)});
+        variants.emplace_back(variant, std::move(props));
     }
     return variants;
 }
@@ -95,8 +99,8 @@ Result<std::vector<VariantWithProperties>> get_each_variant_properties(const Der
 std::vector<const Variant*> enabled_variants_errors_ignored(const DeriveInput& input) {
     std::vector<const Variant*> enabled;
     for (const Variant& variant : input.variants) {
-        const std::optional<VaricVariantProperties> props = errors_ignored(get_variant_properties(variant));
-        if (props && !props->disabled) enabled.push_back(&variant);
+        const Result<VaricVariantProperties> props = get_variant_properties(variant);  // its error ignored
+        if (props.ok() && !props->disabled) enabled.push_back(&variant);
     }
     return enabled;
 }

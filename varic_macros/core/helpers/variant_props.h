@@ -51,6 +51,9 @@ Result<VaricVariantProperties> get_variant_properties(const Variant& variant);
 
 // A variant and its properties.
 struct VariantWithProperties {
+    VariantWithProperties(const Variant& variant, VaricVariantProperties&& props)
+        : variant(variant), props(std::move(props)) {}
+
     const Variant& variant;
     VaricVariantProperties props;
 };

@@ -83,7 +83,7 @@ Result<std::vector<VariantWithProperties>> check_variants(const DeriveInput& inp
     for (const Variant& variant : input.variants) {
         VARIC_TRY_ASSIGN(VaricVariantProperties props, get_variant_properties(variant));
         VARIC_TRY(check_discriminant_fits(variant, raw));
-        variants.push_back({variant, std::move(props)});
+        variants.emplace_back(variant, std::move(props));
     }
     return variants;
 }

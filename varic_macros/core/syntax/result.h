@@ -30,7 +30,11 @@ class [[nodiscard]] Result {
     static_assert(std::is_nothrow_move_constructible_v<T>, "a Result's value moves without throwing");
 
 public:
-    Result(T value) : ok_(true) { ::new (static_cast<void*>(&value_)) T(std::move(value)); }
+    // By reference rather than by value: a value returned as a Result is
+    // moved once, not twice, and records such as a variant's properties are
+    // large.
+    Result(const T& value) : ok_(true) { ::new (static_cast<void*>(&value_)) T(value); }
+    Result(T&& value) : ok_(true) { ::new (static_cast<void*>(&value_)) T(std::move(value)); }
     Result(CompileError error) : ok_(false) { ::new (static_cast<void*>(&error_)) CompileError(std::move(error)); }
 
     Result(const Result& other) : ok_(other.ok_) { construct_from(other); }

@@ -78,6 +78,9 @@ Result<DefaultFns> check_default_fns(const Variant& variant, const VaricVariantP
 
 // A variant that the generated parser matches by its names.
 struct MatchedVariant {
+    MatchedVariant(const Variant& variant, VaricVariantProperties&& props, DefaultFns&& default_fns)
+        : variant(variant), props(std::move(props)), default_fns(std::move(default_fns)) {}
+
     const Variant& variant;
     VaricVariantProperties props;
     DefaultFns default_fns;
@@ -112,7 +115,7 @@ Result<CheckedEnum> check_enum(const DeriveInput& input) {
             continue;
         }
         VARIC_TRY_ASSIGN(DefaultFns fns, check_default_fns(variant, props));
-        checked.matched.push_back({variant, std::move(props), std::move(fns)});
+        checked.matched.emplace_back(variant, std::move(props), std::move(fns));
     }
     return checked;
 }

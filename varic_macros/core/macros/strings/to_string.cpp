@@ -18,7 +18,7 @@ Result<std::vector<VariantWithProperties>> check_variants(const DeriveInput& inp
     for (const Variant& variant : input.variants) {
         VARIC_TRY_ASSIGN(VaricVariantProperties props, get_variant_properties(variant));
         if (!props.disabled && props.shows_default_field()) VARIC_TRY(check_default_is_newtype(variant));
-        variants.push_back({variant, std::move(props)});
+        variants.emplace_back(variant, std::move(props));
     }
     return variants;
 }
