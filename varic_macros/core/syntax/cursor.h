@@ -33,7 +33,6 @@ public:
     Tokens rest() const { return tokens_.subspan(pos_); }
     std::size_t position() const { return pos_; }
     Tokens since(std::size_t start) const { return tokens_.subspan(start, pos_ - start); }
-    Span end_span() const { return end_; }
 
     bool peek_ident(std::string_view text) const {
         const TokenTree* t = peek();

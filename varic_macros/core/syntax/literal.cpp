@@ -75,8 +75,6 @@ TokenTree usize_literal(std::uint64_t value, Span span) {
     return TokenTree::literal(std::to_string(value) + "usize", span);
 }
 
-TokenTree unsuffixed_literal(std::uint64_t value, Span span) { return TokenTree::literal(std::to_string(value), span); }
-
 bool is_string_literal(const TokenTree& token) {
     if (!token.is_literal()) return false;
     const std::string& t = token.text();

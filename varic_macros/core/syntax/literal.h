@@ -28,8 +28,6 @@ TokenTree string_literal(std::string_view value, Span span = {});
 std::string escape_string(std::string_view value);
 // An integer literal with the `usize` suffix, e.g. `2usize`.
 TokenTree usize_literal(std::uint64_t value, Span span = {});
-// An unsuffixed integer literal.
-TokenTree unsuffixed_literal(std::uint64_t value, Span span = {});
 
 // Whether the literal is a string literal (`"..."` or raw `r#"..."#`), not a
 // byte string or character.

@@ -46,12 +46,6 @@ TokenTree TokenTree::with_span(Span span) const {
     return t;
 }
 
-TokenTree TokenTree::with_spacing(Spacing spacing) const {
-    TokenTree t = *this;
-    t.spacing_ = spacing;
-    return t;
-}
-
 namespace {
 
 bool has_invisible_group(Tokens tokens) {

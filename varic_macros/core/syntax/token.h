@@ -71,7 +71,6 @@ public:
     Span origin() const { return kind_ == Kind::Literal ? first_ : Span{}; }
 
     TokenTree with_span(Span span) const;
-    TokenTree with_spacing(Spacing spacing) const;
 
     TokenTree(const TokenTree& other);
     TokenTree(TokenTree&& other) noexcept;
