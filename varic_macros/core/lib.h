@@ -19,7 +19,7 @@ struct DeriveEntry {
     Generator generate;
 };
 
-// The eighteen derives, in declaration order.
+// The eighteen derives, one row each.
 inline constexpr std::size_t kDeriveCount = 18;
 const DeriveEntry& derive_entry(std::size_t index);
 // The row of the derive declared as `name` (such as "EnumString").

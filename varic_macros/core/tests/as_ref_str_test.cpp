@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "lib.h"
 #include "macros/strings/as_ref_str.h"
 #include "support.h"
 #include "syntax/literal.h"
@@ -90,12 +89,9 @@ TEST(IntoStaticStr, WorkedExample) {
 TEST(AsRefStr, CatchAllLiteralAsPrinted) {
     const std::string_view source = "enum Shown { A, #[varic(disabled)] B }";
     for (std::string_view derive : {"AsRefStr", "AsStaticStr", "IntoStaticStr"}) {
-        std::size_t index = 0;
-        while (derive_entry(index).name != derive) ++index;
-
         setenv("VARIC_DEBUG", "Shown", 1);
         testing::internal::CaptureStdout();
-        const TokenStream out = expand(index, Source(source).tokens());
+        const TokenStream out = test::expand_as(derive, Source(source).tokens());
         const std::string printed = testing::internal::GetCapturedStdout();
         unsetenv("VARIC_DEBUG");
 

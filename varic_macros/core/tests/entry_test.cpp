@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iterator>
+#include <optional>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -19,8 +22,6 @@
 namespace varic {
 namespace {
 
-constexpr std::size_t kVariantArray = 4;
-
 class DebugVariable {
 public:
     explicit DebugVariable(const char* value) {
@@ -35,13 +36,13 @@ public:
 std::string printed_by_expand(const char* debug, std::string_view source) {
     DebugVariable variable(debug);
     testing::internal::CaptureStdout();
-    const TokenStream out = expand(kVariantArray, test::Source(source).tokens());
+    const TokenStream out = test::expand_as("VariantArray", test::Source(source).tokens());
     return testing::internal::GetCapturedStdout();
 }
 
 TEST(Entry, DebugPrintFollowsTheVariable) {
     const std::string_view source = "enum Color { Red }";
-    const TokenStream out = expand(kVariantArray, test::Source(source).tokens());
+    const TokenStream out = test::expand_as("VariantArray", test::Source(source).tokens());
     const std::string text = to_string(out) + "\n";
     EXPECT_EQ(printed_by_expand("1", source), text);
     EXPECT_EQ(printed_by_expand("Color", source), text);
@@ -49,7 +50,8 @@ TEST(Entry, DebugPrintFollowsTheVariable) {
         EXPECT_EQ(printed_by_expand(quiet, source), "") << (quiet ? quiet : "(unset)");
     // A raw identifier is compared as written.
     const std::string_view raw = "enum r#Color { Red }";
-    EXPECT_EQ(printed_by_expand("r#Color", raw), to_string(expand(kVariantArray, test::Source(raw).tokens())) + "\n");
+    EXPECT_EQ(printed_by_expand("r#Color", raw),
+              to_string(test::expand_as("VariantArray", test::Source(raw).tokens())) + "\n");
     EXPECT_EQ(printed_by_expand("Color", "enum r#Color { Red }"), "");
 }
 
@@ -87,13 +89,13 @@ TEST(Entry, DebugPrintKeepsLinesWholeAcrossThreads) {
 TEST(Entry, CompileErrorsArePrintedParseFailuresAreNot) {
     const std::string printed = printed_by_expand("1", "struct S;");
     DebugVariable quiet(nullptr);
-    const TokenStream error = expand(kVariantArray, test::Source("struct S;").tokens());
+    const TokenStream error = test::expand_as("VariantArray", test::Source("struct S;").tokens());
     EXPECT_EQ(test::token_text(error),
               test::normalize("::core::compile_error! { \"This macro only supports enums.\" }"));
     EXPECT_EQ(printed, to_string(error) + "\n");
     // Not an item at all: the parser's error is the whole output, nothing is printed.
     EXPECT_EQ(printed_by_expand("1", "fn main() {}"), "");
-    const TokenStream out = expand(kVariantArray, test::Source("fn main() {}").tokens());
+    const TokenStream out = test::expand_as("VariantArray", test::Source("fn main() {}").tokens());
     EXPECT_EQ(test::token_text(out),
               test::normalize("::core::compile_error! { \"expected one of: `struct`, `enum`, `union`\" }"));
 }
@@ -103,23 +105,35 @@ TEST(Entry, ExpandTellsWhereTheItemIsNamed) {
     DebugVariable quiet(nullptr);
     const test::Source item("#[derive(VariantArray)] pub enum Color { Red }");
     Span name{99};
-    (void)expand(kVariantArray, item.tokens(), &name);
+    (void)test::expand_as("VariantArray", item.tokens(), &name);
     EXPECT_EQ(name, item.span_of("Color"));
     // Also when the derive answers with an error of its own.
     const test::Source structure("struct Color;");
-    (void)expand(kVariantArray, structure.tokens(), &name);
+    (void)test::expand_as("VariantArray", structure.tokens(), &name);
     EXPECT_EQ(name, structure.span_of("Color"));
-    (void)expand(kVariantArray, test::Source("fn main() {}").tokens(), &name);
+    (void)test::expand_as("VariantArray", test::Source("fn main() {}").tokens(), &name);
     EXPECT_EQ(name, Span::call_site());
 }
 
-TEST(Entry, DeclarationTableOrder) {
-    const std::string_view names[kDeriveCount] = {
-        "EnumString",   "AsRefStr",          "VariantNames", "EnumVariantNames", "VariantArray",
-        "AsStaticStr",  "IntoStaticStr",     "ToString",     "Display",          "EnumIter",
-        "EnumIs",       "EnumTryAs",         "EnumTable",    "FromRepr",         "EnumMessage",
-        "EnumProperty", "EnumDiscriminants", "EnumCount"};
-    for (std::size_t row = 0; row < kDeriveCount; ++row) EXPECT_EQ(derive_entry(row).name, names[row]) << row;
+// The names the proc-macro crate's entry points hand to the engine
+// (varic_macros/src/lib.rs): each finds a row of its own under that name;
+// any other name finds none.
+TEST(Entry, FindsEachDeriveTheBridgeDeclares) {
+    const std::string_view declared[] = {"EnumString",        "AsRefStr",    "VariantNames",  "EnumVariantNames",
+                                         "VariantArray",      "AsStaticStr", "IntoStaticStr", "ToString",
+                                         "Display",           "EnumIter",    "EnumIs",        "EnumTryAs",
+                                         "EnumTable",         "FromRepr",    "EnumMessage",   "EnumProperty",
+                                         "EnumDiscriminants", "EnumCount"};
+    static_assert(std::size(declared) == kDeriveCount);
+    std::set<std::size_t> rows;
+    for (std::string_view name : declared) {
+        const std::optional<std::size_t> row = find_derive(name);
+        ASSERT_TRUE(row) << name;
+        EXPECT_EQ(derive_entry(*row).name, name);
+        EXPECT_TRUE(rows.insert(*row).second) << name << " shares row " << *row;
+    }
+    for (std::string_view unknown : {"", "enumstring", "EnumStrings", "Enum", " EnumString", "varic::EnumString"})
+        EXPECT_EQ(find_derive(unknown), std::nullopt) << unknown;
 }
 
 // The two pairs that share a generator: the names pair gives the same tokens,
@@ -128,15 +142,17 @@ TEST(Entry, SharedGenerators) {
     DebugVariable quiet(nullptr);
     const std::string_view text =
         "#[varic(serialize_all = \"kebab-case\")] enum Color { RebeccaPurple, #[varic(disabled)] Gray }";
-    auto output = [&](std::size_t row) { return test::token_text(expand(row, test::Source(text).tokens())); };
+    auto output = [&](std::string_view derive) {
+        return test::token_text(test::expand_as(derive, test::Source(text).tokens()));
+    };
     auto static_str = [&](StaticStrTraitKind kind) {
         return test::generate([kind](const DeriveInput& input) { return as_static_str_inner(input, kind); }, text);
     };
-    EXPECT_EQ(output(2), test::generate(enum_variant_names_inner, text));
-    EXPECT_EQ(output(3), output(2));
-    EXPECT_EQ(output(5), static_str(StaticStrTraitKind::AsStaticStr));
-    EXPECT_EQ(output(6), static_str(StaticStrTraitKind::IntoStaticStr));
-    EXPECT_NE(output(5), output(6));
+    EXPECT_EQ(output("VariantNames"), test::generate(enum_variant_names_inner, text));
+    EXPECT_EQ(output("EnumVariantNames"), output("VariantNames"));
+    EXPECT_EQ(output("AsStaticStr"), static_str(StaticStrTraitKind::AsStaticStr));
+    EXPECT_EQ(output("IntoStaticStr"), static_str(StaticStrTraitKind::IntoStaticStr));
+    EXPECT_NE(output("AsStaticStr"), output("IntoStaticStr"));
 }
 
 // Input records for `enum E { A }`.

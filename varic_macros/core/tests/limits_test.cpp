@@ -21,8 +21,6 @@
 namespace varic {
 namespace {
 
-constexpr std::uint32_t kEnumCount = 17;
-
 // Input token records as the bridge writes them, each token with a fresh
 // span id (from 2; a group takes three), except in repeat()'s copies.
 class Records {
@@ -98,8 +96,7 @@ struct Answer {
     std::string bytes;
 };
 
-Answer call(std::uint32_t derive, const Records& records) {
-    const std::string_view name = derive_entry(derive).name;
+Answer call(std::string_view name, const Records& records) {
     varic_bytes out{};
     const int32_t status = varic_expand(name.data(), name.size(), records.bytes().data(), records.bytes().size(), &out);
     Answer answer{status, std::string(reinterpret_cast<const char*>(out.ptr), out.len)};
@@ -162,22 +159,24 @@ TEST(Limits, AHundredThousandDeepItemIsACompileErrorAtTheFirstGroupTooDeep) {
     // kMaxNesting is the first past the limit.
     std::uint32_t too_deep = 0;
     const Records records = nested_discriminant(100000, kMaxNesting, &too_deep);
-    for (std::uint32_t derive = 0; derive < kDeriveCount; ++derive) {
+    for (std::size_t row = 0; row < kDeriveCount; ++row) {
+        const std::string_view derive = derive_entry(row).name;
         const Answer answer = call(derive, records);
-        ASSERT_EQ(answer.status, VARIC_OK) << derive_entry(derive).name << ": " << answer.bytes;
-        EXPECT_EQ(single_error(answer.bytes), (SingleError{kTooDeep, too_deep})) << derive_entry(derive).name;
+        ASSERT_EQ(answer.status, VARIC_OK) << derive << ": " << answer.bytes;
+        EXPECT_EQ(single_error(answer.bytes), (SingleError{kTooDeep, too_deep})) << derive;
     }
 }
 
 TEST(Limits, NestingUpToTheLimitExpands) {
     std::uint32_t unused = 0;
-    for (std::uint32_t derive = 0; derive < kDeriveCount; ++derive) {
+    for (std::size_t row = 0; row < kDeriveCount; ++row) {
+        const std::string_view derive = derive_entry(row).name;
         const Answer answer = call(derive, nested_discriminant(kMaxNesting - 1, 0, &unused));
-        ASSERT_EQ(answer.status, VARIC_OK) << derive_entry(derive).name;
+        ASSERT_EQ(answer.status, VARIC_OK) << derive;
         const std::optional<SingleError> error = single_error(answer.bytes);
-        EXPECT_TRUE(!error || error->message != kTooDeep) << derive_entry(derive).name;
+        EXPECT_TRUE(!error || error->message != kTooDeep) << derive;
     }
-    const Answer count = call(kEnumCount, nested_discriminant(kMaxNesting - 1, 0, &unused));
+    const Answer count = call("EnumCount", nested_discriminant(kMaxNesting - 1, 0, &unused));
     EXPECT_EQ(single_error(count.bytes), std::nullopt);
 }
 
@@ -214,11 +213,11 @@ TEST(Limits, TooManyTokensIsACompileErrorAtTheFirstTokenPastTheLimit) {
     past.close();
     ASSERT_EQ(within.count(), kMaxTokens);
 
-    const Answer answer = call(kEnumCount, within);
+    const Answer answer = call("EnumCount", within);
     ASSERT_EQ(answer.status, VARIC_OK);
     EXPECT_EQ(single_error(answer.bytes), std::nullopt);
 
-    const Answer refused = call(kEnumCount, past);
+    const Answer refused = call("EnumCount", past);
     ASSERT_EQ(refused.status, VARIC_OK);
     EXPECT_EQ(single_error(refused.bytes), (SingleError{kTooMany, comma}));
 }
@@ -249,7 +248,7 @@ TEST(Limits, PastALimitAMalformedBufferIsStillRefused) {
     cases[5].bytes.insert(cases[5].bytes.end(), {0, 0, 0, 0, 0, 1, 0, 0, 0, 0xFF});
     for (const Case& c : cases) {
         varic_bytes out{};
-        const std::string_view name = derive_entry(kEnumCount).name;
+        const std::string_view name = "EnumCount";
         EXPECT_EQ(varic_expand(name.data(), name.size(), c.bytes.data(), c.bytes.size(), &out), VARIC_FAILED) << c.name;
         const std::string_view message(reinterpret_cast<const char*>(out.ptr), out.len);
         EXPECT_EQ(message, "malformed token buffer: " + std::string(c.why)) << c.name;

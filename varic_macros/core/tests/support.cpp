@@ -4,6 +4,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "lib.h"
 #include "syntax/lexer.h"
 
 namespace varic::test {
@@ -114,6 +115,12 @@ std::string normalize(std::string_view source) { return token_text(lex_or_fail(s
 
 std::string expected_output(std::string_view expected) {
     return expected.starts_with("error: ") ? std::string(expected) : normalize(expected);
+}
+
+TokenStream expand_as(std::string_view derive, Tokens input, Span* item_name) {
+    const std::optional<std::size_t> row = find_derive(derive);
+    if (!row) throw std::runtime_error("no derive " + std::string(derive));
+    return expand(*row, input, item_name);
 }
 
 std::vector<TokenTree> literals_of(Tokens tokens) {

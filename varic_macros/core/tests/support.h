@@ -83,6 +83,10 @@ void expect_outputs(Generator generator, std::span<const OutputCase> cases) {
     for (const OutputCase& c : cases) EXPECT_EQ(generate(generator, c.source), expected_output(c.expected)) << c.source;
 }
 
+// Runs the entry step (lib.h's `expand`) as the derive declared as `derive`
+// (such as "EnumString"); an unknown name fails the test.
+TokenStream expand_as(std::string_view derive, Tokens input, Span* item_name = nullptr);
+
 // The literals of `tokens`, at any depth, in order.
 std::vector<TokenTree> literals_of(Tokens tokens);
 
