@@ -79,8 +79,7 @@ void debug_print_generated(const DeriveInput& input, Tokens output) {
     const char* value = std::getenv("VARIC_DEBUG");
     if (!value || !unicode::is_valid_utf8(value)) return;
     const std::string_view setting(value);
-    if (setting == "1") write_line(to_string(output));
-    if (setting == input.ident.text()) write_line(to_string(output));
+    if (setting == "1" || setting == input.ident.text()) write_line(to_string(output));
 }
 
 TokenStream expand(std::size_t derive, Tokens input, Span* item_name) {
