@@ -23,6 +23,12 @@ struct Keyword {
     TokenTree token() const { return TokenTree::ident(std::string(text), span); }
 };
 
+// The attributes the keywords are written in: `#[varic(...)]` on the enum,
+// its variants and their fields, `#[varic_discriminants(...)]` on the enum
+// (and on a variant, to pass an attribute through to the discriminant enum).
+inline constexpr std::string_view kVaricAttribute = "varic";
+inline constexpr std::string_view kDiscriminantsAttribute = "varic_discriminants";
+
 namespace kw {
 inline constexpr std::string_view serialize_all = "serialize_all";
 inline constexpr std::string_view use_phf = "use_phf";

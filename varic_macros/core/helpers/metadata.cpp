@@ -263,8 +263,7 @@ std::optional<Span> unread_in(const Meta&) {
 }
 std::optional<Span> unread_in(const EnumDiscriminantsMeta& item) { return item.unread; }
 
-}  // namespace
-
+// The items of every attribute named `name`, in source order.
 template <typename Meta>
 Result<std::vector<Meta>> get_metadata_inner(std::string_view name, const std::vector<Attribute>& attrs) {
     std::vector<Meta> items;
@@ -294,21 +293,18 @@ Result<std::vector<Meta>> get_metadata_inner(std::string_view name, const std::v
     return items;
 }
 
-template Result<std::vector<EnumMeta>> get_metadata_inner(std::string_view, const std::vector<Attribute>&);
-template Result<std::vector<EnumDiscriminantsMeta>> get_metadata_inner(std::string_view, const std::vector<Attribute>&);
-template Result<std::vector<VariantMeta>> get_metadata_inner(std::string_view, const std::vector<Attribute>&);
-template Result<std::vector<InnerVariantMeta>> get_metadata_inner(std::string_view, const std::vector<Attribute>&);
+}  // namespace
 
 Result<std::vector<EnumMeta>> get_metadata(const DeriveInput& input) {
-    return get_metadata_inner<EnumMeta>("varic", input.attrs);
+    return get_metadata_inner<EnumMeta>(kVaricAttribute, input.attrs);
 }
 
 Result<std::vector<EnumDiscriminantsMeta>> get_discriminants_metadata(const DeriveInput& input) {
-    return get_metadata_inner<EnumDiscriminantsMeta>("varic_discriminants", input.attrs);
+    return get_metadata_inner<EnumDiscriminantsMeta>(kDiscriminantsAttribute, input.attrs);
 }
 
 Result<std::vector<VariantMeta>> get_metadata(const Variant& variant) {
-    VARIC_TRY_ASSIGN(std::vector<VariantMeta> items, get_metadata_inner<VariantMeta>("varic", variant.attrs));
+    VARIC_TRY_ASSIGN(std::vector<VariantMeta> items, get_metadata_inner<VariantMeta>(kVaricAttribute, variant.attrs));
     for (const Attribute& attr : variant.attrs) {
         if (!attr.is("doc") || attr.style != Attribute::Style::NameValue) continue;
         const TokenStream value = without_invisible_groups(attr.value);
@@ -319,7 +315,7 @@ Result<std::vector<VariantMeta>> get_metadata(const Variant& variant) {
 }
 
 Result<std::vector<InnerVariantMeta>> get_named_metadata(const Field& field) {
-    return get_metadata_inner<InnerVariantMeta>("varic", field.attrs);
+    return get_metadata_inner<InnerVariantMeta>(kVaricAttribute, field.attrs);
 }
 
 }  // namespace varic

@@ -92,10 +92,6 @@ struct InnerVariantMeta {
     static Result<InnerVariantMeta> parse(Cursor& input);
 };
 
-// The items of every attribute named `name`, in source order.
-template <typename Meta>
-Result<std::vector<Meta>> get_metadata_inner(std::string_view name, const std::vector<Attribute>& attrs);
-
 // The items of the enum's own `varic` attributes, and of its
 // `varic_discriminants` attributes.
 Result<std::vector<EnumMeta>> get_metadata(const DeriveInput& input);

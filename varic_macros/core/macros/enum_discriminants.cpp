@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../helpers/errors.h"
+#include "../helpers/keyword.h"
 #include "../helpers/type_props.h"
 #include "../syntax/quote.h"
 #include "field_wildcard.h"
@@ -16,7 +17,7 @@ namespace {
 // Variant attributes that reach the discriminant enum; `varic_discriminants`
 // is unwrapped on the way, the others are copied as written.
 bool is_kept(const Attribute& attr) {
-    return attr.is("doc") || attr.is("cfg") || attr.is("allow") || attr.is("deny") || attr.is("varic_discriminants");
+    return attr.is("doc") || attr.is("cfg") || attr.is("allow") || attr.is("deny") || attr.is(kDiscriminantsAttribute);
 }
 
 // A variant's `#[varic_discriminants(content)]` becomes `#[content]`.
@@ -43,7 +44,7 @@ Result<TokenStream> attributes_of(const Variant& variant) {
     TokenStream attrs;
     for (const Attribute& attr : variant.attrs) {
         if (!is_kept(attr)) continue;
-        if (attr.is("varic_discriminants")) {
+        if (attr.is(kDiscriminantsAttribute)) {
             VARIC_TRY_ASSIGN(const TokenStream unwrapped, unwrap_passthrough(attr));
             extend(attrs, unwrapped);
         } else {

@@ -176,6 +176,21 @@ ParserArms parser_arms(const DeriveInput& input, const CheckedEnum& checked) {
     return out;
 }
 
+// The `TryFrom<&str>` implementation, which forwards to `FromStr`. An empty
+// `where_clause` writes none.
+TokenStream try_from_str(const TokenTree& name, Tokens impl_params, Tokens type_args, Tokens where_clause, Tokens P) {
+    return quote(
+        "#[allow(clippy::use_self)]"
+        "impl #ig ::core::convert::TryFrom<&str> for #name #tg #wc {"
+        "    type Error = #P::ParseError;"
+        "    fn try_from(s: &str) -> ::core::result::Result<#name #tg, "
+        "<Self as ::core::convert::TryFrom<&str>>::Error> {"
+        "        ::core::str::FromStr::from_str(s)"
+        "    }"
+        "}",
+        {{"ig", impl_params}, {"name", name}, {"tg", type_args}, {"wc", where_clause}, {"P", P}});
+}
+
 }  // namespace
 
 Result<TokenStream> from_string_inner(const DeriveInput& input) {
@@ -223,19 +238,6 @@ Result<TokenStream> from_string_inner(const DeriveInput& input) {
          {"match_expr", match_expr}});
     extend(out, try_from_str(input.ident, g.impl_params, g.type_args, g.where_clause, P));
     return out;
-}
-
-TokenStream try_from_str(const TokenTree& name, Tokens impl_params, Tokens type_args, Tokens where_clause, Tokens P) {
-    return quote(
-        "#[allow(clippy::use_self)]"
-        "impl #ig ::core::convert::TryFrom<&str> for #name #tg #wc {"
-        "    type Error = #P::ParseError;"
-        "    fn try_from(s: &str) -> ::core::result::Result<#name #tg, "
-        "<Self as ::core::convert::TryFrom<&str>>::Error> {"
-        "        ::core::str::FromStr::from_str(s)"
-        "    }"
-        "}",
-        {{"ig", impl_params}, {"name", name}, {"tg", type_args}, {"wc", where_clause}, {"P", P}});
 }
 
 }  // namespace varic
