@@ -47,12 +47,12 @@ RawType raw_type_of(const std::optional<VaricTypeProperties>& type_properties) {
     const RawType usize_type{{TokenTree::ident("usize")}, false};
     if (!type_properties || !type_properties->enum_repr) return usize_type;
     Cursor input(*type_properties->enum_repr, Span::call_site());
-    Result<TokenStream> path = parse_path(input);
+    std::optional<TokenStream> path = errors_ignored(parse_path(input));
     if (!path || !input.at_end()) return usize_type;
     const TokenTree* ident = last_segment_ident(*path);
     if (!ident) return usize_type;
     for (std::string_view repr : integer_reprs)
-        if (ident->text() == repr) return {std::move(path).value(), repr.starts_with('i')};
+        if (ident->text() == repr) return {std::move(*path), repr.starts_with('i')};
     return usize_type;
 }
 
