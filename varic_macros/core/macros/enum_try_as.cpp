@@ -41,15 +41,34 @@ Result<std::vector<AccessedVariant>> check_variants(const DeriveInput& input) {
     return accessed;
 }
 
-}  // namespace
+// The parts of a tuple variant's accessors: its field types as each
+// accessor returns them (by value, `&`, `&mut`), and the bindings `x`, `xx`,
+// ... that its patterns give the fields.
+struct AccessorParts {
+    TokenStream types, ref_types, mut_types, bindings;
+};
 
-Result<TokenStream> enum_try_as_inner(const DeriveInput& input) {
-    // The checks, in order: an enum; the variants'. The enum's attributes are
-    // never read.
-    if (!input.is_enum()) return non_enum_error();
-    VARIC_TRY_ASSIGN(const std::vector<AccessedVariant> accessed, check_variants(input));
-    const SplitGenerics g = split_for_impl(input.generics);
+// `ref_type` and `mut_type` write one field's type behind `&` and `&mut`.
+AccessorParts accessor_parts(const Variant& variant, const Template& ref_type, const Template& mut_type) {
+    AccessorParts parts;
+    std::string binding;
+    for (const Field& field : variant.fields.fields) {
+        separate(parts.types);
+        extend(parts.types, field.ty);
+        separate(parts.ref_types);
+        ref_type.expand_into(parts.ref_types, {{"ty", field.ty}});
+        separate(parts.mut_types);
+        mut_type.expand_into(parts.mut_types, {{"ty", field.ty}});
+        binding += 'x';
+        separate(parts.bindings);
+        parts.bindings.push_back(TokenTree::ident(binding));
+    }
+    return parts;
+}
 
+// Each accessed variant's three methods: by value, by reference, by mutable
+// reference.
+TokenStream accessor_methods(const DeriveInput& input, const std::vector<AccessedVariant>& accessed) {
     const Template by_value(
         "#[must_use]"
         "#[inline]"
@@ -82,42 +101,40 @@ Result<TokenStream> enum_try_as_inner(const DeriveInput& input) {
 
     TokenStream methods;
     for (const auto& [variant, try_as_name, try_as_ref_name, try_as_mut_name] : accessed) {
-        TokenStream types, ref_types, mut_types, bindings;
-        std::string binding;
-        for (const Field& field : variant.fields.fields) {
-            separate(types);
-            extend(types, field.ty);
-            separate(ref_types);
-            ref_type.expand_into(ref_types, {{"ty", field.ty}});
-            separate(mut_types);
-            mut_type.expand_into(mut_types, {{"ty", field.ty}});
-            binding += 'x';
-            separate(bindings);
-            bindings.push_back(TokenTree::ident(binding));
-        }
-
+        const AccessorParts parts = accessor_parts(variant, ref_type, mut_type);
         by_value.expand_into(methods, {{"try_as_name", try_as_name},
-                                       {"types", types},
+                                       {"types", parts.types},
                                        {"name", input.ident},
                                        {"ident", variant.ident},
-                                       {"bindings", bindings}});
+                                       {"bindings", parts.bindings}});
         by_ref.expand_into(methods, {{"try_as_ref_name", try_as_ref_name},
-                                     {"ref_types", ref_types},
+                                     {"ref_types", parts.ref_types},
                                      {"name", input.ident},
                                      {"ident", variant.ident},
-                                     {"bindings", bindings}});
+                                     {"bindings", parts.bindings}});
         by_mut.expand_into(methods, {{"try_as_mut_name", try_as_mut_name},
-                                     {"mut_types", mut_types},
+                                     {"mut_types", parts.mut_types},
                                      {"name", input.ident},
                                      {"ident", variant.ident},
-                                     {"bindings", bindings}});
+                                     {"bindings", parts.bindings}});
     }
+    return methods;
+}
+
+}  // namespace
+
+Result<TokenStream> enum_try_as_inner(const DeriveInput& input) {
+    // The checks, in order: an enum; the variants'. The enum's attributes are
+    // never read.
+    if (!input.is_enum()) return non_enum_error();
+    VARIC_TRY_ASSIGN(const std::vector<AccessedVariant> accessed, check_variants(input));
+    const SplitGenerics g = split_for_impl(input.generics);
 
     return quote("impl #ig #name #tg #wc { #methods }", {{"ig", g.impl_params},
                                                          {"name", input.ident},
                                                          {"tg", g.type_args},
                                                          {"wc", g.where_clause},
-                                                         {"methods", methods}});
+                                                         {"methods", accessor_methods(input, accessed)}});
 }
 
 }  // namespace varic
