@@ -48,6 +48,8 @@ public:
         const TokenTree* b = peek(1);
         return a && b && a->is_punct(first) && a->spacing() == Spacing::Joint && b->is_punct(second);
     }
+    // Steps over `::` when it is next; whether it was.
+    bool skip_path_separator();
 
     // The span of the next token, or of the closing delimiter at the end.
     Span next_span() const { return at_end() ? end_ : locate(tokens_[pos_]); }

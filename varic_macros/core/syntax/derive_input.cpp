@@ -67,25 +67,18 @@ TokenStream impl_params_with_lifetime(const Generics& generics, std::string_view
 
 namespace {
 
-// An attribute's path: identifiers separated by `::`, keywords included
-// (`#[unsafe(no_mangle)]`), after an optional leading `::`.
-Result<TokenStream> parse_attribute_path(Cursor& input) {
-    const std::size_t start = input.position();
-    if (input.peek_joint(':', ':')) {
-        input.advance();
-        input.advance();
-    }
-    while (true) {
-        const TokenTree* t = input.peek();
-        if (!t || !t->is_ident()) return input.error("expected identifier");
-        input.advance();
-        if (!input.peek_joint(':', ':')) break;
-        input.advance();
-        input.advance();
-    }
-    const Tokens taken = input.since(start);
-    return TokenStream(taken.begin(), taken.end());
+// One segment of an attribute's path: any identifier, keywords included
+// (`#[unsafe(no_mangle)]`).
+Status parse_attribute_segment(Cursor& input) {
+    const TokenTree* t = input.peek();
+    if (!t || !t->is_ident()) return input.error("expected identifier");
+    input.advance();
+    return ok_status();
 }
+
+// An attribute's path: identifiers separated by `::`, after an optional
+// leading `::`.
+Result<TokenStream> parse_attribute_path(Cursor& input) { return parse_path_segments(input, parse_attribute_segment); }
 
 }  // namespace
 

@@ -93,36 +93,34 @@ Status skip_angle_brackets(Cursor& input) {
     return ok_status();
 }
 
+// One segment of a type path: `crate`, `self`, `super` or `Self`, or an
+// identifier with its generic arguments, if any (`Vec<T>`, `Vec::<T>`).
+Status parse_type_segment(Cursor& input) {
+    const TokenTree* t = input.peek();
+    if (t && t->is_ident() && is_path_keyword(*t)) {
+        input.advance();
+        return ok_status();
+    }
+    VARIC_TRY(parse_ident(input));
+    const bool turbofish = input.peek_joint(':', ':') && input.peek_punct('<', 2);
+    if (turbofish) input.skip_path_separator();
+    if (turbofish || (input.peek_punct('<') && !input.peek_joint('<', '='))) return skip_angle_brackets(input);
+    return ok_status();
+}
+
 }  // namespace
 
-Result<TokenStream> parse_path(Cursor& input) {
+Result<TokenStream> parse_path_segments(Cursor& input, Status (*segment)(Cursor& input)) {
     const std::size_t start = input.position();
-    if (input.peek_joint(':', ':')) {
-        input.advance();
-        input.advance();
-    }
-    while (true) {
-        const TokenTree* t = input.peek();
-        if (t && t->is_ident() && is_path_keyword(*t)) {
-            input.advance();
-        } else {
-            VARIC_TRY(parse_ident(input));
-            const bool turbofish = input.peek_joint(':', ':') && input.peek_punct('<', 2);
-            if (turbofish) {
-                input.advance();
-                input.advance();
-            }
-            if (turbofish || (input.peek_punct('<') && !input.peek_joint('<', '='))) {
-                VARIC_TRY(skip_angle_brackets(input));
-            }
-        }
-        if (!input.peek_joint(':', ':')) break;
-        input.advance();
-        input.advance();
-    }
+    input.skip_path_separator();
+    do {
+        VARIC_TRY(segment(input));
+    } while (input.skip_path_separator());
     const Tokens taken = input.since(start);
     return TokenStream(taken.begin(), taken.end());
 }
+
+Result<TokenStream> parse_path(Cursor& input) { return parse_path_segments(input, parse_type_segment); }
 
 Result<TokenStream> parse_visibility(Cursor& input, const TokenTree** leftover) {
     TokenStream vis;

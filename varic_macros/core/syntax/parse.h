@@ -40,6 +40,10 @@ Result<bool> parse_bool_literal(Cursor& input);
 // One parenthesised group; fails with "expected parentheses".
 Result<TokenTree> parse_parenthesized(Cursor& input);
 
+// Segments separated by `::`, after an optional leading `::`, each read by
+// `segment`. Returns the path's tokens.
+Result<TokenStream> parse_path_segments(Cursor& input, Status (*segment)(Cursor& input));
+
 // A path in type form: optional leading `::`, segments separated by `::`,
 // each optionally with angle-bracketed arguments (`crate`, `self`, `super`
 // and `Self` are segments). Returns the path's tokens.
