@@ -300,6 +300,56 @@ Result<std::vector<Variant>> parse_variants(const TokenTree& body) {
     return variants;
 }
 
+// `struct`, `enum` or `union`.
+Result<DeriveInput::Kind> parse_item_kind(Cursor& input) {
+    DeriveInput::Kind kind;
+    if (input.peek_ident("struct"))
+        kind = DeriveInput::Kind::Struct;
+    else if (input.peek_ident("enum"))
+        kind = DeriveInput::Kind::Enum;
+    else if (input.peek_ident("union"))
+        kind = DeriveInput::Kind::Union;
+    else
+        return input.error("expected one of: `struct`, `enum`, `union`");
+    input.advance();
+    return kind;
+}
+
+// What follows a struct's generics: its where-clause and `;` (a unit
+// struct), its parenthesised fields with the where-clause after them and
+// `;`, or its where-clause and braced fields. The fields are checked, not
+// kept: no derive reads them.
+Status parse_struct_rest(Cursor& input, Generics& generics) {
+    generics.where_clause = parse_where_clause(input);
+    const TokenTree* t = input.peek();
+    if (t && t->is_group(Delimiter::Parenthesis)) {
+        VARIC_TRY(parse_fields(input.advance(), false));
+        if (!generics.where_clause.empty()) return input.error("unexpected token");
+        generics.where_clause = parse_where_clause(input);
+        VARIC_TRY(expect_punct(input, ';'));
+    } else if (t && t->is_group(Delimiter::Brace)) {
+        VARIC_TRY(parse_fields(input.advance(), true));
+    } else {
+        VARIC_TRY(expect_punct(input, ';'));
+    }
+    return ok_status();
+}
+
+// What follows an enum's or a union's generics: its where-clause and its
+// braced body, an enum's variants or a union's fields (checked, not kept).
+Status parse_braced_rest(Cursor& input, DeriveInput& item) {
+    item.generics.where_clause = parse_where_clause(input);
+    const TokenTree* t = input.peek();
+    if (!t || !t->is_group(Delimiter::Brace)) return input.error("expected curly braces");
+    item.body = input.advance();
+    if (item.kind == DeriveInput::Kind::Enum) {
+        VARIC_TRY_ASSIGN(item.variants, parse_variants(*item.body));
+    } else {
+        VARIC_TRY(parse_fields(*item.body, true));
+    }
+    return ok_status();
+}
+
 }  // namespace
 
 Result<DeriveInput> parse_derive_input(Tokens tokens) {
@@ -307,41 +357,13 @@ Result<DeriveInput> parse_derive_input(Tokens tokens) {
     DeriveInput item;
     VARIC_TRY_ASSIGN(item.attrs, parse_outer_attributes(input));
     VARIC_TRY_ASSIGN(item.vis, parse_visibility(input));
-    if (input.peek_ident("struct"))
-        item.kind = DeriveInput::Kind::Struct;
-    else if (input.peek_ident("enum"))
-        item.kind = DeriveInput::Kind::Enum;
-    else if (input.peek_ident("union"))
-        item.kind = DeriveInput::Kind::Union;
-    else
-        return input.error("expected one of: `struct`, `enum`, `union`");
-    input.advance();
+    VARIC_TRY_ASSIGN(item.kind, parse_item_kind(input));
     VARIC_TRY_ASSIGN(item.ident, parse_ident(input));
     VARIC_TRY_ASSIGN(item.generics, parse_generic_params(input));
-
     if (item.kind == DeriveInput::Kind::Struct) {
-        item.generics.where_clause = parse_where_clause(input);
-        const TokenTree* t = input.peek();
-        if (t && t->is_group(Delimiter::Parenthesis)) {
-            VARIC_TRY(parse_fields(input.advance(), false));
-            if (!item.generics.where_clause.empty()) return input.error("unexpected token");
-            item.generics.where_clause = parse_where_clause(input);
-            VARIC_TRY(expect_punct(input, ';'));
-        } else if (t && t->is_group(Delimiter::Brace)) {
-            VARIC_TRY(parse_fields(input.advance(), true));
-        } else {
-            VARIC_TRY(expect_punct(input, ';'));
-        }
+        VARIC_TRY(parse_struct_rest(input, item.generics));
     } else {
-        item.generics.where_clause = parse_where_clause(input);
-        const TokenTree* t = input.peek();
-        if (!t || !t->is_group(Delimiter::Brace)) return input.error("expected curly braces");
-        item.body = input.advance();
-        if (item.kind == DeriveInput::Kind::Enum) {
-            VARIC_TRY_ASSIGN(item.variants, parse_variants(*item.body));
-        } else {
-            VARIC_TRY(parse_fields(*item.body, true));
-        }
+        VARIC_TRY(parse_braced_rest(input, item));
     }
     if (!input.at_end()) return input.error("unexpected token");
     return item;
