@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "punctuation.h"
 #include "syntax/lexer.h"
 #include "syntax/literal.h"
 #include "syntax/unicode.h"
@@ -67,8 +68,7 @@ std::string check(Tokens output, const InputFacts& facts) {
             if (facts.from_rustc && !is_proc_macro_ident(t.text())) return "not an identifier: " + t.text();
             break;
         case TokenTree::Kind::Punct:
-            if (std::string_view("=<>!~+-*/%^&|@.,;:#$?'").find(t.punct_char()) == std::string_view::npos)
-                return "not a punctuation character: " + t.text();
+            if (!is_punctuation(t.punct_char())) return "not a punctuation character: " + t.text();
             break;
         case TokenTree::Kind::Literal:
             if (t.origin().id != 0) {

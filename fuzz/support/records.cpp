@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "punctuation.h"
 #include "syntax/limits.h"
 #include "syntax/unicode.h"
 
@@ -79,9 +80,7 @@ ReadRecords read_records(std::span<const std::uint8_t> bytes, RecordFormat forma
             const auto ch = span ? in.u8() : std::nullopt;
             const auto spacing = ch ? in.u8() : std::nullopt;
             if (!spacing) return bad("truncated punctuation");
-            if (*ch == 0 ||
-                std::string_view("=<>!~+-*/%^&|@.,;:#$?'").find(static_cast<char>(*ch)) == std::string_view::npos)
-                return bad("punctuation character " + std::to_string(*ch));
+            if (!is_punctuation(static_cast<char>(*ch))) return bad("punctuation character " + std::to_string(*ch));
             if (*spacing > 1) return bad("spacing");
             add(TokenTree::punct(static_cast<char>(*ch), static_cast<Spacing>(*spacing), Span{*span}));
             break;
