@@ -1,4 +1,5 @@
-// The error constructors the derives share.
+// The errors the derives share: their constructors, and the one check that
+// several derives make alike (that a `default` variant is a newtype).
 #ifndef VARIC_HELPERS_ERRORS_H
 #define VARIC_HELPERS_ERRORS_H
 

@@ -16,8 +16,9 @@ namespace varic {
 
 class NameClaims {
 public:
-    // The message reads "`derive`: variants `A` and `B` both give the `item`
-    // name `name`".
+    // The message reads "`derive`: variants `A` and `B` both give the item
+    // name `name`", the item unquoted: "`EnumIs`: variants `AB` and `Ab` both
+    // give the method name `is_ab`".
     NameClaims(std::string_view derive, std::string_view item) : derive_(derive), item_(item) {}
 
     // Takes `name` for the variant named `variant`, or fails when an earlier
