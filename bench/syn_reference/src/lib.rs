@@ -8,15 +8,15 @@ use quote::quote;
 use syn::{parse_macro_input, Data, DeriveInput};
 
 /// `impl Enum { pub const VARIANT_COUNT: usize = ...; }`
-#[proc_macro_derive(VariantCount)]
-pub fn variant_count(input: TokenStream) -> TokenStream {
+#[proc_macro_derive(SynCount)]
+pub fn syn_count(input: TokenStream) -> TokenStream {
     let input = parse_macro_input!(input as DeriveInput);
     let name = &input.ident;
     let (impl_generics, type_generics, where_clause) = input.generics.split_for_impl();
     let count = match &input.data {
         Data::Enum(data) => data.variants.len(),
         _ => {
-            return syn::Error::new_spanned(&input.ident, "VariantCount only supports enums")
+            return syn::Error::new_spanned(&input.ident, "SynCount only supports enums")
                 .to_compile_error()
                 .into()
         }
